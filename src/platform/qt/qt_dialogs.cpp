@@ -1,6 +1,8 @@
 #include "platform/qt/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -12,6 +14,12 @@ QString caption()
 {
     const QString name = QApplication::applicationName();
     return name.isEmpty() ? QStringLiteral("Velmora") : name;
+}
+
+// A folder that is not there would be offered as the file name: start at home instead.
+QString existingFolder(const QString& folder)
+{
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 std::optional<QString> runFileDialog(QFileDialog& dialog)
@@ -45,7 +53,7 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, const QString& text, Buttons but
 std::optional<QString> QtDialogs::openFileName(QWidget* parent, const QString& startFolder,
                                                const QStringList& filters)
 {
-    QFileDialog dialog(parent, QString(), startFolder);
+    QFileDialog dialog(parent, QString(), existingFolder(startFolder));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
@@ -56,7 +64,7 @@ std::optional<QString> QtDialogs::saveFileName(QWidget* parent, const QString& s
                                                const QStringList& filters,
                                                const QString& defaultSuffix)
 {
-    QFileDialog dialog(parent, QString(), startFolder);
+    QFileDialog dialog(parent, QString(), existingFolder(startFolder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);

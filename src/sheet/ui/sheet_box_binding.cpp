@@ -137,9 +137,13 @@ bool SheetBoxBinding::commitText(Trigger trigger)
         asking_ = true;
         dialogs_.inform(&view_.window(), messages::sheetNameInUse(boxText));
         asking_ = false;
-        if (trigger == Trigger::Enter)
-            return true;  // the user corrects the name in the box
+        // The box shows the sheet's real name again; after Enter the focus stays in the box
+        // with the name selected, for the user to type another.
         showLinkedName();
+        if (trigger == Trigger::Enter) {
+            box_->lineEdit()->selectAll();
+            return true;
+        }
         return false;
     case RenameDecision::Confirm: {
         const QString question = trigger == Trigger::Enter

@@ -3,6 +3,7 @@
 #include "app/program_state.h"
 #include "platform/dialogs.h"
 #include "platform/qt/busy_cursor.h"
+#include "platform/qt/qt_shell.h"
 #include "sheet/ui/sheet_link_view.h"
 #include "sheet/ui/sheet_messages.h"
 #include "sheet/ui/transfer_panel.h"
@@ -10,7 +11,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QStandardPaths>
 
 namespace sheet::ui {
 
@@ -23,8 +23,7 @@ WorkbookCommands::WorkbookCommands(app::ProgramState& state, SheetLinkView& view
       state_(state),
       view_(view),
       dialogs_(dialogs),
-      backToGenerator_(std::move(backToGenerator)),
-      startFolder_(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
+      backToGenerator_(std::move(backToGenerator))
 {
     closeGuard_.setSingleShot(true);
     closeGuard_.setInterval(kCloseGuardMs);
@@ -56,7 +55,9 @@ void WorkbookCommands::open()
 
     state_.fileDialogOpen = true;
     const std::optional<QString> path =
-        dialogs_.openFileName(&view_.window(), startFolder_, messages::workbookFilters());
+        dialogs_.openFileName(&view_.window(),
+                              startFolder_.isEmpty() ? platform::desktopOrHomeFolder() : startFolder_,
+                              messages::workbookFilters());
     state_.fileDialogOpen = false;
     if (!path) {
         backToGenerator_();

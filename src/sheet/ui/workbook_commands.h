@@ -31,7 +31,8 @@ public:
     WorkbookCommands(app::ProgramState& state, SheetLinkView& view, platform::Dialogs& dialogs,
                      std::function<void()> backToGenerator, QObject* parent = nullptr);
 
-    // The folder the open dialog starts in (the user's desktop folder unless set).
+    // The folder the open dialog starts in; unless set, the user's desktop folder when it
+    // exists, otherwise the home folder.
     void setStartFolder(const QString& folder);
 
     void open();

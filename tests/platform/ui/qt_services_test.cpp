@@ -1,12 +1,16 @@
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_shell.h"
 #include "platform/qt/translations.h"
 #include "platform/x11/x11_desktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QDir>
+#include <QFile>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -63,6 +67,28 @@ TEST(QtClipboardTest, TextRoundTrip)
     EXPECT_EQ(clipboard.text(), QStringLiteral("A\t線番\r\n"));
     clipboard.clear();
     EXPECT_FALSE(clipboard.hasText());
+}
+
+TEST(QtShellTest, OpenDialogsStartOnTheDesktopWhenItExistsAndAtHomeOtherwise)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+
+    const QString atHome = platform::desktopOrHomeFolder();
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Desktop")));
+    const QString onDesktop = platform::desktopOrHomeFolder();
+
+    qputenv("HOME", oldHome);
+    if (hadConfig)
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(atHome, home.path());
+    EXPECT_EQ(onDesktop, home.filePath(QStringLiteral("Desktop")));
 }
 
 TEST(X11DesktopTest, WithoutADisplayAnswersFromTheScreenAndSynthesizesNothing)

@@ -114,8 +114,11 @@ TEST_F(SheetBoxBindingTest, ANameOfAnotherSheetIsRefusedByEnterAndByLeaving)
     EXPECT_EQ(dialogs.informed, QStringList{inUse});
     EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_TRUE(box()->hasFocus()) << "Enter keeps the box for a correction";
-    EXPECT_EQ(box()->currentText(), QStringLiteral("集計"));
+    EXPECT_EQ(box()->currentText(), QStringLiteral("Sheet1")) << "the sheet's real name";
+    EXPECT_EQ(box()->lineEdit()->selectedText(), QStringLiteral("Sheet1"));
+    EXPECT_EQ(hostSheets().front(), "Sheet1");
 
+    typeInBox(QStringLiteral("集計"));
     leaveBox();
     EXPECT_EQ(dialogs.informed, (QStringList{inUse, inUse}));
     EXPECT_TRUE(dialogs.asked.isEmpty());

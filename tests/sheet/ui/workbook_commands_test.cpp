@@ -1,3 +1,4 @@
+#include "platform/qt/qt_shell.h"
 #include "sheet/ui/workbook_commands.h"
 
 #include "sheet/ui/sheet_messages.h"
@@ -84,7 +85,7 @@ TEST_F(WorkbookCommandsTest, TheOpenDialogStartsOnTheDesktopAndIsFlaggedWhileSho
     opener.open();
     EXPECT_TRUE(noting.flagWhileShown);
     EXPECT_FALSE(state.fileDialogOpen);
-    EXPECT_EQ(noting.startFolder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    EXPECT_EQ(noting.startFolder, platform::desktopOrHomeFolder());
     EXPECT_EQ(noting.shownFilters, (QStringList{QStringLiteral("Excelブック (*.xls *.xlsx *.ods)"),
                                                 QStringLiteral("Excelブック (*.xls)")}));
 }
