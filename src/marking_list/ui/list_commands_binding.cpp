@@ -82,6 +82,12 @@ ListCommandsBinding::ListCommandsBinding(ListPanel& panel, app::ProgramState& st
 
 ListCommandsBinding::~ListCommandsBinding() = default;
 
+void ListCommandsBinding::syncMenu()
+{
+    syncUndoItems();
+    syncPaste();
+}
+
 void ListCommandsBinding::syncUndoItems()
 {
     GridMenu& menu = panel_.gridMenu();

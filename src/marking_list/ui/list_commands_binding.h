@@ -30,6 +30,11 @@ public:
 
     ListCommands& commands() { return *commands_; }
 
+    // Brings the undo, redo, string-insert and paste items in line with the state, whoever
+    // changed it (the generator's inputs and the grid modes set it too). The state refresh
+    // calls it, so their Ctrl shortcuts act as soon as the state allows.
+    void syncMenu();
+
 private:
     void syncUndoItems();
     void syncPaste();

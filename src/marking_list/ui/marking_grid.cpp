@@ -23,6 +23,7 @@ MarkingGrid::MarkingGrid(app::ProgramState& state, QWidget* parent)
 {
     setModel(model_);
     setItemDelegate(delegate_);
+    setAccessibleName(QStringLiteral("マーキングデータ"));
     QFont gridFont(QStringLiteral("ＭＳ Ｐゴシック"));
     gridFont.setPixelSize(15);
     setFont(gridFont);
@@ -111,8 +112,9 @@ void MarkingGrid::settle()
     settlePending_ = false;
     const MarkingList::FullWidthState fw = state_.list.examineFullWidth();
     state_.numberingPresent = fw.numberingPresent;
-    if (fw.fullWidth != state_.fullWidthMode) {
-        state_.fullWidthMode = fw.fullWidth;
+    state_.fullWidthMode = fw.fullWidth;
+    if (fw.fullWidth != shownFullWidth_) {
+        shownFullWidth_ = fw.fullWidth;
         viewport()->update();
         Q_EMIT fullWidthModeChanged(fw.fullWidth);
     }

@@ -90,6 +90,9 @@ private:
     CellDelegate* delegate_;
     QTimer rowCursorTimer_;
     bool settlePending_ = false;
+    // The FullWidthMode the grid last showed: the generator, paste and undo set the flag
+    // themselves, so the look follows what was shown, not the flag's last value.
+    bool shownFullWidth_ = false;
     bool restoringSection_ = false;
 };
 
