@@ -12,6 +12,7 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
+    // Both in the logical pixels of Qt's window geometry.
     virtual QRect screenGeometry() const = 0;
     // The screen less panels and task bars.
     virtual QRect workArea() const = 0;

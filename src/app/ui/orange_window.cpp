@@ -3,6 +3,7 @@
 #include "app/ui/hints.h"
 #include "app/ui/messages.h"
 #include "app/ui/window_menu.h"
+#include "app/ui/window_placement.h"
 #include "ctk/ui/ctk_panel.h"
 #include "marking_list/ui/grid_menu.h"
 #include "marking_list/ui/grid_modes.h"
@@ -155,7 +156,8 @@ void OrangeWindow::buildFrame()
 {
     generatorSlot_ = new QWidget(this);
     generatorSlot_->setObjectName(QStringLiteral("generatorSlot"));
-    generatorSlot_->setFixedHeight(kGeneratorHeight);
+    // The generator takes the height its rows need, all of them; the list takes the rest.
+    generatorSlot_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     generatorLayout_ = new QVBoxLayout(generatorSlot_);
     generatorLayout_->setContentsMargins(0, 0, 0, 0);
 
@@ -193,16 +195,19 @@ void OrangeWindow::buildFrame()
     sideColumn->setFixedWidth(kInnerWidth - 2 * kFrameMargin - kListPanelWidth - kColumnSpacing);
     auto* side = new QVBoxLayout(sideColumn);
     side->setContentsMargins(0, 0, 0, 0);
-    side->setSpacing(6);
+    side->setSpacing(3);
     side->addWidget(transferPanel_);
     side->addWidget(textOperationsPanel_);
     side->addWidget(lineBreakPanel_);
     side->addWidget(halfWidthButton_);
     side->addWidget(ctkPanel_);
     side->addStretch(1);
-    side->addWidget(blueModeButton_);
-    side->addWidget(hintButton_);
-    side->addWidget(closeButton_);
+    // At 768 pixels the side column is short of height: the window's own buttons stand in
+    // the row under the grid, and the column's buttons keep to the height of their text.
+    for (QPushButton* b : {blueModeButton_, hintButton_, closeButton_})
+        listPanel_->addTrailingButton(b);
+    for (QPushButton* b : sideColumn->findChildren<QPushButton*>())
+        b->setFixedHeight(kSideButtonHeight);
 
     auto* lower = new QHBoxLayout;
     lower->setSpacing(kColumnSpacing);
@@ -232,6 +237,29 @@ void OrangeWindow::buildFrame()
             this, [this] { gridModes_->forgetMarkerText(); });
     connect(listPanel_->grid()->listModel(), &QAbstractItemModel::modelReset, this,
             &OrangeWindow::stateRefreshTick);
+    attachListKeys();
+}
+
+void OrangeWindow::attachListKeys()
+{
+    using marking_list::ui::GridMenu;
+    // F12 presses "全行削除", which asks before it deletes.
+    windowMenu_->bind(WindowMenu::Item::DeleteAll, [this] {
+        QPushButton* button = listPanel_->button(marking_list::ui::ListPanel::Button::DeleteAll);
+        if (button->isEnabled())
+            button->click();
+    });
+    // F4 switches string-insert mode on while the grid menu offers it, and off otherwise;
+    // a grid mode ends first, as the focus goes back to the generator.
+    windowMenu_->bind(WindowMenu::Item::StringInsert, [this] {
+        if (listPanel_->gridMenu().action(GridMenu::Item::StringInsertOn)->isEnabled()) {
+            listCommands().setStringInsertMode(true);
+            return;
+        }
+        if (state_.gridMode != GridMode::None)
+            Q_EMIT generatorFocusWanted();
+        listCommands().setStringInsertMode(false);
+    });
 }
 
 void OrangeWindow::buildGridModes()
@@ -277,14 +305,22 @@ void OrangeWindow::addSettingsWriter(std::function<void(SettingsFile&)> writer)
 
 void OrangeWindow::placeOnScreen()
 {
-    const QRect area = services_.desktop.workArea();
-    // A window manager's frame lies around the inner size; it is known once shown.
-    const QMargins frame(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    setFixedSize(kInnerWidth, area.height() - frame.top() - frame.bottom());
-    move(area.left() + area.width() - kInnerWidth - frame.left() - frame.right(), area.top());
+    // The window manager's frame is known only once it has framed the shown window; until
+    // then it counts as none, and the window is placed again when the frame appears.
+    placedFrame_ = frameMargins(frameGeometry(), geometry());
+    const QRect inner = rightEdgePlacement(services_.desktop.workArea(), placedFrame_, kInnerWidth);
+    setFixedSize(inner.size());
+    // A top-level window moves by its frame's corner.
+    move(inner.topLeft() - QPoint(placedFrame_.left(), placedFrame_.top()));
+}
+
+bool OrangeWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
+        frameMargins(frameGeometry(), geometry()) != placedFrame_)
+        QTimer::singleShot(0, this, &OrangeWindow::placeOnScreen);
+    return handled;
 }
 
 void OrangeWindow::stateRefreshTick()
@@ -295,6 +331,7 @@ void OrangeWindow::stateRefreshTick()
     const ControlStates states = refreshControlStates(state_, context);
     grid()->settle();
     listPanel_->applyStates(states);
+    listCommandsBinding_->syncMenu();
     ctkPanel_->setButtonsVisible(states.ctkButtonsVisible);
     ctkPanel_->setMarkedCountChoiceVisible(states.markedCountChoiceVisible);
     transferPanel_->reverseTransferAction()->setEnabled(states.reverseTransferEnabled);

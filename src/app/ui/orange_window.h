@@ -5,6 +5,7 @@
 #include "app/settings_file.h"
 #include "app/ui/services.h"
 
+#include <QMargins>
 #include <QTimer>
 #include <QWidget>
 
@@ -47,10 +48,10 @@ class OrangeWindow final : public QWidget {
 public:
     static constexpr int kInnerWidth = 544;
     static constexpr int kTimerInterval = 100;
-    static constexpr int kGeneratorHeight = 318;
     static constexpr int kListPanelWidth = 400;
     static constexpr int kFrameMargin = 4;
     static constexpr int kColumnSpacing = 6;
+    static constexpr int kSideButtonHeight = 21;
     static QColor colour() { return {221, 179, 79}; }
 
     // Reads the settings file at `folder`/velmorad.ini into the window's image.
@@ -85,7 +86,7 @@ public:
     // Panels that keep settings lines write them here when the program closes.
     void addSettingsWriter(std::function<void(SettingsFile&)> writer);
 
-    // Flush against the right edge of the work area over its whole height.
+    // The frame flush against the right edge of the work area over its whole height.
     void placeOnScreen();
 
     QTimer& stateRefreshTimer() { return stateRefreshTimer_; }
@@ -105,6 +106,7 @@ Q_SIGNALS:
     void closed();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -114,6 +116,8 @@ protected:
 private:
     void buildFrame();
     void buildGridModes();
+    // F12 ("全行削除") and F4 (string-insert mode).
+    void attachListKeys();
     // The table file, the CTK buttons, F8 and F10 and the grid menu's import.
     void attachCtkCommands();
     // The transfer boxes' keys, "転送", "逆順で転送する" and F9.
@@ -145,6 +149,7 @@ private:
     std::function<bool()> closeGuard_;
     std::vector<std::function<void(SettingsFile&)>> settingsWriters_;
     bool closeConfirmed_ = false;
+    QMargins placedFrame_;  // the window manager's frame the last placement counted with
 };
 
 }  // namespace app::ui

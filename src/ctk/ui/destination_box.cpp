@@ -10,6 +10,7 @@ namespace ctk::ui {
 
 DestinationTableBox::DestinationTableBox(QWidget* parent) : QComboBox(parent)
 {
+    setAccessibleName(QStringLiteral("テーブルデータ転送先"));
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     for (int n = 0; n < kDestinationItems; ++n)

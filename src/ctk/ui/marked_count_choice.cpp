@@ -11,17 +11,21 @@ namespace ctk::ui {
 MarkedCountChoice::MarkedCountChoice(QWidget* parent)
     : QWidget(parent), group_(new QButtonGroup(this))
 {
-    auto* layout = new QVBoxLayout(this);
+    // The caption beside the three choices, one under the other: the side column is narrow.
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("マーキング\r\n　個 数 列"), this));
-    auto* row = new QHBoxLayout;
+    layout->setSpacing(2);
+    layout->addWidget(new QLabel(QStringLiteral("マーキング\r\n　個 数 列"), this), 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
     for (int i = 0; i < 3; ++i) {
         auto* radio = new QRadioButton(this);
         radio->setFocusPolicy(Qt::ClickFocus);
         group_->addButton(radio, i);
-        row->addWidget(radio);
+        column->addWidget(radio);
     }
-    layout->addLayout(row);
+    layout->addLayout(column);
+    layout->addStretch(1);
     chooseFirst();
 }
 

@@ -60,6 +60,10 @@ TableControls::TableControls(app::ProgramState& state, platform::Desktop& deskto
     terminalBox_->setToolTip(QStringLiteral("端子台の長さを入力（両端の実測値）"));
     stripBox_->setToolTip(QStringLiteral("テストマーキングの記銘板の長さを入力"));
     percentageBox_->setToolTip(QStringLiteral("送り補正の数値％"));
+    workLengthBox_->setAccessibleName(QStringLiteral("長さ"));
+    terminalBox_->setAccessibleName(QStringLiteral("端子台の長さ"));
+    stripBox_->setAccessibleName(QStringLiteral("記銘板の長さ"));
+    percentageBox_->setAccessibleName(QStringLiteral("送り補正％"));
     for (QCheckBox* check : {workLengthCheck_, feedCheck_})
         check->setFocusPolicy(Qt::ClickFocus);
 

@@ -12,6 +12,7 @@ TableSelector::TableSelector(platform::Desktop& desktop, QWidget* parent)
     : QComboBox(parent), desktop_(desktop)
 {
     setToolTip(QStringLiteral("CTKテーブルを選択できます"));
+    setAccessibleName(QStringLiteral("CTKテーブル"));
     setFocusPolicy(Qt::ClickFocus);
     // The box fits the window's narrow side column; its list shows the whole names.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

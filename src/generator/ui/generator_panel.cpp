@@ -37,6 +37,8 @@ const char* const kCountHint =
     "各連番、線番いずれかに文字がありココでEnterを押すととグリッドに入力されます（個数は空白でもOK）";
 const char* const kNumberingEndHint = "終値を入力（０～９，A～Fのキーのみ）";
 
+constexpr int kCommandButtonWidth = 56;
+
 }  // namespace
 
 GeneratorPanel::GeneratorPanel(app::ProgramState& state, platform::Dialogs& dialogs,
@@ -91,7 +93,11 @@ void GeneratorPanel::buildFields()
 
         static const char* const captions[] = {"連番１", "連番２", "連番３"};
         rangeCaptions_[r] = new QLabel(u(captions[r]), this);
+        field(startOf(r))->setAccessibleName(u(captions[r]) + u(" 始"));
+        field(middleOf(r))->setAccessibleName(u(captions[r]) + u(" 中"));
+        field(endOf(r))->setAccessibleName(u(captions[r]) + u(" 終"));
         rangeFixed_[r] = new QCheckBox(this);
+        rangeFixed_[r]->setAccessibleName(u(captions[r]) + u(" 固定"));
         rangeFixed_[r]->setFocusPolicy(Qt::NoFocus);
         rangeFixed_[r]->setToolTip(
             u("チェックで%1の文字を固定(ショートカット F7)").arg(u(captions[r])));
@@ -107,10 +113,14 @@ void GeneratorPanel::buildFields()
             field(w)->setToolTip(t.isEmpty() ? u(kWireHint) : t);
         });
     }
+    field(F::Wire1)->setAccessibleName(u("線番１"));
+    field(F::Wire2)->setAccessibleName(u("線番２"));
     wireFixed_[0] = new QCheckBox(this);
+    wireFixed_[0]->setAccessibleName(u("線番１ 固定"));
     wireFixed_[0]->setToolTip(
         u("チェックで線番１の文字を固定（線番２と同時に固定できません ショートカット F7）"));
     wireFixed_[1] = new QCheckBox(this);
+    wireFixed_[1]->setAccessibleName(u("線番２ 固定"));
     wireFixed_[1]->setToolTip(
         u("チェックで線番２の文字を固定（線番１と同時に固定できません ショートカット F7）"));
     for (int w = 0; w < 2; ++w) {
@@ -135,6 +145,7 @@ void GeneratorPanel::buildFields()
     field(F::NumberingEnd)->setAttribute(Qt::WA_InputMethodEnabled, false);
     field(F::NumberingEnd)->setInputMethodHints(Qt::ImhLatinOnly);
     field(F::NumberingEnd)->setToolTip(u(kNumberingEndHint));
+    field(F::NumberingEnd)->setAccessibleName(u("終値"));
 
     serialFirstPriority_ = new QCheckBox(u("連番前優先"), this);
     serialFirstPriority_->hide();
@@ -194,11 +205,18 @@ void GeneratorPanel::buildFields()
     clear_->setToolTip(u("各連番、線番テキストボックスをクリアします（ショートカット F11）"));
     undo_ = new QPushButton(u("取消"), this);
     undo_->setToolTip(u("グリッドに入力された文字列を取り消すことができます(ショートカット F1 )"));
+    // The row keeps its height whether "取消" shows or not, so the fields never move.
+    QSizePolicy keepsPlace = undo_->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    undo_->setSizePolicy(keepsPlace);
     undo_->hide();
     for (QPushButton* b : {openMark_, closeMark_, lineBreak_, clear_, undo_})
         b->setFocusPolicy(Qt::NoFocus);
     for (QPushButton* b : {openMark_, closeMark_, lineBreak_})
         b->setFixedWidth(28);
+    // Narrow enough to leave the wire texts room for their captions in 3BOX.
+    for (QPushButton* b : {ok_, undo_, clear_})
+        b->setFixedWidth(kCommandButtonWidth);
     ok_->installEventFilter(this);
     connect(ok_, &QPushButton::clicked, this, &GeneratorPanel::ok);
     connect(clear_, &QPushButton::clicked, this, &GeneratorPanel::pressClear);

@@ -118,6 +118,7 @@ protected:
 private:
     void buildFields();
     void buildLayout();
+    void nameCountFields();
     std::optional<PanelField> fieldOf(const QObject* object) const;
     void focusField(PanelField f, bool selectAll = true);
     void paint(PanelField f);

@@ -160,6 +160,9 @@ void GeneratorPanel::applyLayout()
     count1->setMaxLength(textLayout ? 32767 : three ? 2 : 3);
     // Free text in the TEXT layout may be Japanese; counts are digits only.
     count1->setAttribute(Qt::WA_InputMethodEnabled, textLayout);
+    // Two digits in 3BOX: the three counts keep to that, so the wire texts keep their room.
+    for (F c : {F::Count1, F::Count2, F::Count3})
+        field(c)->setFixedWidth(three ? 26 : 34);
     field(F::Count2)->setVisible(three);
     field(F::Count3)->setVisible(three);
     countLabels_[1]->setVisible(three);
@@ -175,6 +178,17 @@ void GeneratorPanel::applyLayout()
     for (QWidget* w : std::initializer_list<QWidget*>{field(F::NumberingEnd), numberingEndLabel_,
                                                       openMark_, closeMark_, lineBreak_})
         w->setVisible(!textLayout);
+    nameCountFields();
+}
+
+// A count field is named by the label above it; in 3BOX the label is a wire size.
+void GeneratorPanel::nameCountFields()
+{
+    const bool three = state_.list.layout() == CountBoxMode::ThreeBox;
+    for (int k = 0; k < 3; ++k)
+        field(static_cast<F>(idx(F::Count1) + k))
+            ->setAccessibleName(three ? u("個数 ") + countLabels_[k]->text()
+                                      : countLabels_[0]->text());
 }
 
 void GeneratorPanel::setWireSizeLabel(int k, const QString& t)
@@ -183,6 +197,7 @@ void GeneratorPanel::setWireSizeLabel(int k, const QString& t)
     if (state_.list.layout() != CountBoxMode::ThreeBox)
         return;
     countLabels_[k]->setText(wireSizeLabels_[k]);
+    nameCountFields();
     Q_EMIT countColumnHeaderChanged(k, u(" ") + wireSizeLabels_[k]);
 }
 

@@ -36,6 +36,8 @@ RegisterPanel::RegisterPanel(TextRegisters& registers, GeneratorPanel& panel, QW
         row.letter->setObjectName(QStringLiteral("register") + letter);
         row.letter->setFocusPolicy(Qt::NoFocus);
         row.letter->setFixedSize(22, kRowHeight);
+        const QString name = QStringLiteral("レジスタ ") + letter;
+        row.letter->setAccessibleName(name);
         row.letter->installEventFilter(this);
         connect(row.letter, &QPushButton::clicked, this, [this, k] { recall(k); });
         // Alt+letter recalls at once; the caption's mnemonic would press the button only
@@ -48,12 +50,14 @@ RegisterPanel::RegisterPanel(TextRegisters& registers, GeneratorPanel& panel, QW
         row.text->setReadOnly(true);
         row.text->setFocusPolicy(Qt::NoFocus);
         row.text->setFixedHeight(kRowHeight);
+        row.text->setAccessibleName(name + QStringLiteral(" 文字列"));
         row.text->setAutoFillBackground(true);
         row.text->installEventFilter(this);
 
         row.clr = new QPushButton(QStringLiteral("Clr"), this);
         row.clr->setFocusPolicy(Qt::NoFocus);
         row.clr->setFixedSize(28, kRowHeight);
+        row.clr->setAccessibleName(name + QStringLiteral(" Clr"));
         row.clr->setToolTip(
             QStringLiteral("左のテキストボックスをクリアし、右以降の文字列をシフトします"));
         connect(row.clr, &QPushButton::clicked, this, [this, k] { clr(k); });
@@ -61,6 +65,7 @@ RegisterPanel::RegisterPanel(TextRegisters& registers, GeneratorPanel& panel, QW
         row.fixed = new QCheckBox(this);
         row.fixed->setFocusPolicy(Qt::NoFocus);
         row.fixed->setFixedSize(28, kRowHeight);
+        row.fixed->setAccessibleName(name + QStringLiteral(" 固定"));
         row.fixed->setToolTip(QStringLiteral("文字列を固定します"));
         connect(row.fixed, &QCheckBox::clicked, this,
                 [this, k](bool checked) { fixClicked(k, checked); });

@@ -72,8 +72,11 @@ void SerialButtons::showDefinitions()
 {
     for (int slot = 1; slot <= kSerialButtonCount; ++slot) {
         const std::string& definition = settings_.serialDefinition(slot - 1);
-        buttons_[slot - 1]->setText(caption(definition));
-        buttons_[slot - 1]->setVisible(!definition.empty());
+        QPushButton* b = buttons_[slot - 1];
+        b->setText(caption(definition));
+        b->setVisible(!definition.empty());
+        // Named by its slot, as in the settings panel, and by what it enters.
+        b->setAccessibleName(QStringLiteral("釦%1 %2").arg(slot).arg(b->text()).trimmed());
     }
 }
 

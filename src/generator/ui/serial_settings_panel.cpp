@@ -72,6 +72,7 @@ SerialSettingsPanel::SerialSettingsPanel(GeneratorPanel& panel, QWidget* parent)
         box->setFixedWidth(36);
         box->installEventFilter(this);
         auto* label = new QLabel(QStringLiteral("釦%1").arg(slot), this);
+        box->setAccessibleName(label->text());
         const SerialButtonPlace place = serialButtonPlace(slot);
         boxes->addWidget(label, place.row * 2, place.column);
         boxes->addWidget(box, place.row * 2 + 1, place.column);
@@ -87,6 +88,7 @@ SerialSettingsPanel::SerialSettingsPanel(GeneratorPanel& panel, QWidget* parent)
     for (int k = 0; k < 3; ++k) {
         sizes->addWidget(new QLabel(QStringLiteral("個数%1").arg(k + 1), this), k + 1, 0);
         auto* box = new QComboBox(this);
+        box->setAccessibleName(QStringLiteral("個数%1").arg(k + 1));
         box->setEditable(true);
         box->addItems({QStringLiteral("1.25"), QStringLiteral("2.0"), QStringLiteral("3.5"),
                        QStringLiteral("5.5"), QStringLiteral("8.0")});

@@ -3,7 +3,7 @@
 #include "marking_list/ui/operation_field.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,18 +15,22 @@ namespace marking_list::ui {
 LineBreakPanel::LineBreakPanel(QWidget* parent) : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setContentsMargins(0, 0, 0, 0);
     auto* box = new QGroupBox(QStringLiteral("多段改行一括入力"), this);
     box->setToolTip(QStringLiteral("選択セルの文字列が対象になります"));
     outer->addWidget(box);
     outer->addStretch();
-    auto* grid = new QGridLayout(box);
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(2, 2, 2, 2);
+    rows->setSpacing(2);
 
     const QString digits = QStringLiteral("123456789");
     auto field = [box](const QString& accepted, int maxLength) {
         auto* f = new OperationField(box);
         f->setAcceptedCharacters(accepted);
         f->setMaxLength(maxLength);
+        if (maxLength == 1)
+            f->setFixedWidth(24);
         return f;
     };
     minLength_ = field(digits, 1);
@@ -46,19 +50,28 @@ LineBreakPanel::LineBreakPanel(QWidget* parent) : QWidget(parent)
     ok_ = new QPushButton(QStringLiteral("OK"), box);
     undo_ = new QPushButton(QStringLiteral("取消"), box);
 
-    grid->addWidget(minLength_, 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("文字以上の行"), box), 0, 1, 1, 3);
-    grid->addWidget(byPosition_, 1, 0);
-    grid->addWidget(position_, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("文字目"), box), 1, 2);
-    grid->addWidget(byKeyword_, 2, 0);
-    grid->addWidget(keyword_, 2, 1);
-    grid->addWidget(occurrence_, 2, 2);
-    grid->addWidget(new QLabel(QStringLiteral("番目"), box), 2, 3);
-    grid->addWidget(before_, 3, 0);
-    grid->addWidget(after_, 3, 1, 1, 2);
-    grid->addWidget(ok_, 4, 1);
-    grid->addWidget(undo_, 4, 2, 1, 2);
+    minLength_->setAccessibleName(QStringLiteral("文字以上の行"));
+    position_->setAccessibleName(QStringLiteral("文字目"));
+    keyword_->setAccessibleName(QStringLiteral("キーワード"));
+    occurrence_->setAccessibleName(QStringLiteral("番目"));
+
+    // The panel stands in the window's narrow side column: one short row under the other.
+    auto row = [](std::initializer_list<QWidget*> widgets) {
+        auto* r = new QHBoxLayout;
+        r->setSpacing(2);
+        for (QWidget* w : widgets)
+            r->addWidget(w);
+        r->addStretch(1);
+        return r;
+    };
+    rows->addLayout(row({minLength_, new QLabel(QStringLiteral("文字以上の行"), box)}));
+    rows->addWidget(byPosition_);
+    rows->addLayout(row({position_, new QLabel(QStringLiteral("文字目"), box)}));
+    rows->addWidget(byKeyword_);
+    rows->addLayout(row({keyword_, occurrence_, new QLabel(QStringLiteral("番目"), box)}));
+    rows->addWidget(before_);
+    rows->addWidget(after_);
+    rows->addLayout(row({ok_, undo_}));
 
     byPosition_->setChecked(true);
     before_->setChecked(true);

@@ -30,6 +30,7 @@ ListPanel::ListPanel(app::ProgramState& state, QWidget* parent)
     }
 
     auto* buttons = new QHBoxLayout;
+    buttonRow_ = buttons;
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addWidget(deleteLast_);
     buttons->addWidget(deleteAll_);
@@ -60,6 +61,11 @@ ListPanel::ListPanel(app::ProgramState& state, QWidget* parent)
 QPushButton* ListPanel::button(Button which) const
 {
     return which == Button::DeleteLast ? deleteLast_ : deleteAll_;
+}
+
+void ListPanel::addTrailingButton(QPushButton* button)
+{
+    buttonRow_->addWidget(button);
 }
 
 void ListPanel::bindButton(Button which, std::function<void()> command)

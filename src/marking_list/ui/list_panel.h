@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QPushButton;
 
 namespace marking_list::ui {
@@ -27,6 +28,8 @@ public:
     GridMenu& gridMenu() { return *menu_; }
     QPushButton* button(Button which) const;
     void bindButton(Button which, std::function<void()> command);
+    // A button of the window's own, at the right end of the row under the grid.
+    void addTrailingButton(QPushButton* button);
 
     // The list-dependent states of the grid menu, as the state refresh computes them.
     void applyStates(const app::ControlStates& states);
@@ -43,6 +46,7 @@ private:
     GridMenu* menu_;
     QPushButton* deleteLast_;
     QPushButton* deleteAll_;
+    QHBoxLayout* buttonRow_ = nullptr;
 };
 
 }  // namespace marking_list::ui

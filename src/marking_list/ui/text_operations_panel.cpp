@@ -3,7 +3,6 @@
 #include "marking_list/ui/operation_field.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,10 +17,31 @@ namespace {
 const QString kOccurrenceDigits = QStringLiteral("12345");
 const QString kPositionDigits = QStringLiteral("123456789");
 constexpr int kKeywordLength = 10;
+constexpr int kOneCharacterWidth = 24;
 
 QLabel* label(const QString& text, QWidget* parent)
 {
     return new QLabel(text, parent);
+}
+
+// The panel stands in the window's narrow side column: one short row under the other, each
+// row's widgets side by side from the left.
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
+{
+    auto* r = new QHBoxLayout;
+    r->setSpacing(2);
+    for (QWidget* w : widgets)
+        r->addWidget(w);
+    r->addStretch(1);
+    return r;
+}
+
+QVBoxLayout* column(QWidget* page)
+{
+    auto* c = new QVBoxLayout(page);
+    c->setContentsMargins(0, 0, 0, 0);
+    c->setSpacing(2);
+    return c;
 }
 
 }  // namespace
@@ -29,9 +49,11 @@ QLabel* label(const QString& text, QWidget* parent)
 TextOperationsPanel::TextOperationsPanel(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(4);
 
-    auto* choiceRow = new QHBoxLayout;
+    auto* choiceRow = new QVBoxLayout;
+    choiceRow->setSpacing(0);
     auto* choiceGroup = new QButtonGroup(this);
     const QString choiceTexts[3] = {QStringLiteral("文字（列）の置換"), QStringLiteral("文字（列）の挿入"),
                                     QStringLiteral("文字（列）の削除")};
@@ -67,6 +89,8 @@ OperationField* TextOperationsPanel::makeField(const QString& accepted, int maxL
         f->setAccepted([this] { return cellCharacters_ ? cellCharacters_() : QString(); });
     if (maxLength > 0)
         f->setMaxLength(maxLength);
+    if (maxLength == 1)
+        f->setFixedWidth(kOneCharacterWidth);
     f->setToolTip(hint);
     return f;
 }
@@ -90,20 +114,21 @@ QPushButton* TextOperationsPanel::makeUndo()
 QWidget* TextOperationsPanel::buildReplacePage()
 {
     auto* page = new QWidget(this);
-    auto* grid = new QGridLayout(page);
     replaceTarget_ = makeField({}, 0, QStringLiteral("指定列行内の対象文字（列）を入力します"));
     replaceOccurrence_ = makeField(kOccurrenceDigits, 1, QStringLiteral("対象文字（列）が一行内に複数ある時に指定します"));
     replacement_ = makeField({}, 0, QStringLiteral("置換える文字（列）を入力します"));
-    grid->addWidget(label(QStringLiteral("置換前文字（列）"), page), 0, 0);
-    grid->addWidget(replaceTarget_, 0, 1, 1, 4);
-    grid->addWidget(label(QStringLiteral("対象文字（列）が"), page), 1, 0);
-    grid->addWidget(label(QStringLiteral("複数時"), page), 1, 1);
-    grid->addWidget(replaceOccurrence_, 1, 2);
-    grid->addWidget(label(QStringLiteral("番目"), page), 1, 3);
-    grid->addWidget(label(QStringLiteral("置換文字（列）"), page), 2, 0);
-    grid->addWidget(replacement_, 2, 1, 1, 4);
-    grid->addWidget(makeOk(Operation::Replace), 3, 1);
-    grid->addWidget(makeUndo(), 3, 2, 1, 2);
+    replaceTarget_->setAccessibleName(QStringLiteral("置換前文字（列）"));
+    replaceOccurrence_->setAccessibleName(QStringLiteral("対象文字（列）が複数時 番目"));
+    replacement_->setAccessibleName(QStringLiteral("置換文字（列）"));
+    QVBoxLayout* c = column(page);
+    c->addWidget(label(QStringLiteral("置換前文字（列）"), page));
+    c->addWidget(replaceTarget_);
+    c->addWidget(label(QStringLiteral("対象文字（列）が"), page));
+    c->addLayout(row({label(QStringLiteral("複数時"), page), replaceOccurrence_,
+                      label(QStringLiteral("番目"), page)}));
+    c->addWidget(label(QStringLiteral("置換文字（列）"), page));
+    c->addWidget(replacement_);
+    c->addLayout(row({makeOk(Operation::Replace), makeUndo()}));
 
     using K = OperationField::Key;
     auto toOccurrence = [this] { replaceOccurrence_->setFocus(); };
@@ -120,7 +145,6 @@ QWidget* TextOperationsPanel::buildReplacePage()
 QWidget* TextOperationsPanel::buildInsertPage()
 {
     auto* page = new QWidget(this);
-    auto* grid = new QGridLayout(page);
     insertText_ = makeField({}, 0);
     insertPosition_ = makeField(kPositionDigits, 1);
     insertKeyword_ = makeField({}, kKeywordLength);
@@ -139,19 +163,22 @@ QWidget* TextOperationsPanel::buildInsertPage()
     positionLabel_ = label(QStringLiteral("文字目"), page);
     keywordOccurrenceLabel_ = label(QStringLiteral("番目"), page);
 
-    grid->addWidget(label(QStringLiteral("挿入文字（列）"), page), 0, 0);
-    grid->addWidget(insertText_, 0, 1, 1, 4);
-    grid->addWidget(insertByPosition_, 1, 0);
-    grid->addWidget(insertPosition_, 1, 1);
-    grid->addWidget(positionLabel_, 1, 2);
-    grid->addWidget(insertByKeyword_, 2, 0);
-    grid->addWidget(insertKeyword_, 2, 1, 1, 2);
-    grid->addWidget(insertOccurrence_, 2, 3);
-    grid->addWidget(keywordOccurrenceLabel_, 2, 4);
-    grid->addWidget(insertBefore_, 3, 0);
-    grid->addWidget(insertAfter_, 3, 1, 1, 2);
-    grid->addWidget(makeOk(Operation::Insert), 4, 1);
-    grid->addWidget(makeUndo(), 4, 2, 1, 2);
+    insertText_->setAccessibleName(QStringLiteral("挿入文字（列）"));
+    insertPosition_->setAccessibleName(QStringLiteral("文字目"));
+    insertKeyword_->setAccessibleName(QStringLiteral("キーワード"));
+    insertOccurrence_->setAccessibleName(QStringLiteral("番目"));
+
+    // The position and the keyword share a row: one of them is shown at a time.
+    QVBoxLayout* c = column(page);
+    c->addWidget(label(QStringLiteral("挿入文字（列）"), page));
+    c->addWidget(insertText_);
+    c->addWidget(insertByPosition_);
+    c->addWidget(insertByKeyword_);
+    c->addLayout(row({insertPosition_, positionLabel_, insertKeyword_, insertOccurrence_,
+                      keywordOccurrenceLabel_}));
+    c->addWidget(insertBefore_);
+    c->addWidget(insertAfter_);
+    c->addLayout(row({makeOk(Operation::Insert), makeUndo()}));
 
     connect(insertByKeyword_, &QRadioButton::toggled, this, [this](bool on) { chooseInsertWay(on); });
     insertByPosition_->setChecked(true);
@@ -184,17 +211,17 @@ QWidget* TextOperationsPanel::buildInsertPage()
 QWidget* TextOperationsPanel::buildDeletePage()
 {
     auto* page = new QWidget(this);
-    auto* grid = new QGridLayout(page);
     deleteTarget_ = makeField({}, kKeywordLength);
     deleteOccurrence_ = makeField(kOccurrenceDigits, 1);
-    grid->addWidget(label(QStringLiteral("削除文字（列）"), page), 0, 0);
-    grid->addWidget(deleteTarget_, 0, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("対象文字（列）が"), page), 1, 0);
-    grid->addWidget(label(QStringLiteral("複数時"), page), 1, 1);
-    grid->addWidget(deleteOccurrence_, 1, 2);
-    grid->addWidget(label(QStringLiteral("番目"), page), 1, 3);
-    grid->addWidget(makeOk(Operation::Delete), 2, 1);
-    grid->addWidget(makeUndo(), 2, 2, 1, 2);
+    deleteTarget_->setAccessibleName(QStringLiteral("削除文字（列）"));
+    deleteOccurrence_->setAccessibleName(QStringLiteral("対象文字（列）が複数時 番目"));
+    QVBoxLayout* c = column(page);
+    c->addWidget(label(QStringLiteral("削除文字（列）"), page));
+    c->addWidget(deleteTarget_);
+    c->addWidget(label(QStringLiteral("対象文字（列）が"), page));
+    c->addLayout(row({label(QStringLiteral("複数時"), page), deleteOccurrence_,
+                      label(QStringLiteral("番目"), page)}));
+    c->addLayout(row({makeOk(Operation::Delete), makeUndo()}));
 
     using K = OperationField::Key;
     auto ok = [this] { ok_[2]->click(); };

@@ -24,30 +24,6 @@ struct X11Desktop::Connection {
 
 namespace {
 
-// A window property as a list of 32-bit items (Xlib hands them out as longs).
-std::vector<long> cardinals(Display* dpy, Window w, const char* name)
-{
-    std::vector<long> values;
-    Atom atom = XInternAtom(dpy, name, True);
-    if (atom == 0)
-        return values;
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(dpy, w, atom, 0, 1024, False, XA_CARDINAL, &type, &format, &count,
-                           &after, &data) == Success &&
-        data != nullptr) {
-        if (format == 32) {
-            const long* items = reinterpret_cast<const long*>(data);
-            values.assign(items, items + count);
-        }
-        XFree(data);
-    }
-    return values;
-}
-
 QString windowTitle(Display* dpy, Window w)
 {
     Atom netName = XInternAtom(dpy, "_NET_WM_NAME", True);
@@ -164,14 +140,8 @@ QRect X11Desktop::screenGeometry() const
 
 QRect X11Desktop::workArea() const
 {
-    if (x_->display != nullptr) {
-        // Set by a window manager only; the first desktop's rectangle.
-        const std::vector<long> area =
-            cardinals(x_->display, DefaultRootWindow(x_->display), "_NET_WORKAREA");
-        if (area.size() >= 4 && area[2] > 0 && area[3] > 0)
-            return QRect(static_cast<int>(area[0]), static_cast<int>(area[1]),
-                         static_cast<int>(area[2]), static_cast<int>(area[3]));
-    }
+    // Qt reads the window manager's work area itself and gives it in the logical pixels of
+    // window geometry, also under a scale factor.
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }

@@ -36,10 +36,13 @@ TransferPanel::TransferPanel(QWidget* parent)
     sheetBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     sheetBox_->setMinimumContentsLength(6);
     sheetBox_->setToolTip(QStringLiteral("エクセルシート名の変更とシートの選択ができます"));
+    sheetBox_->setAccessibleName(QStringLiteral("シート名"));
     columnBox_->setMaxLength(3);
+    columnBox_->setAccessibleName(QStringLiteral("列"));
     columnBox_->setToolTip(QStringLiteral("列を指定します（ここにA(1)からCV(100)まで入力できます\n"
                                           "（エクセル側をクリック選択することもできます））"));
     rowBox_->setMaxLength(4);
+    rowBox_->setAccessibleName(QStringLiteral("行"));
     rowBox_->setToolTip(QStringLiteral("行を指定します（Enterを押すと転送します）"));
 
     const std::array<QString, 4> spacingCaptions{
@@ -71,8 +74,9 @@ TransferPanel::TransferPanel(QWidget* parent)
     target->addWidget(rowBox_, 1);
 
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(3);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setHorizontalSpacing(3);
+    layout->setVerticalSpacing(2);
     layout->addWidget(open_, 0, 0);
     layout->addWidget(close_, 0, 1);
     layout->addWidget(new_, 1, 0, 1, 2);

@@ -75,6 +75,69 @@ TEST_F(GeneratorHookupTest, OkFillsTheGridAndTheWindowKeysReachThePanel)
     EXPECT_TRUE(panel->field(F::Wire2)->hasFocus());  // wire text 1 is fixed
 }
 
+// The grid menu's Ctrl shortcuts follow the state the generator leaves, without the menu
+// having been opened first.
+TEST_F(GeneratorHookupTest, CtrlZRightAfterAnOkTakesItBack)
+{
+    panel->field(F::Wire1)->setText(QStringLiteral("A"));
+    panel->field(F::Count1)->setFocus();
+    QTest::keyClick(panel->field(F::Count1), Qt::Key_Return);
+    ASSERT_EQ(state.list.rowCount(), 1);
+    window->stateRefreshTick();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Control);  // Ctrl alone: to the grid
+    ASSERT_TRUE(window->grid()->hasFocus());
+    QTest::keyClick(window->grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state.list.rowCount(), 0);
+}
+
+// However FullWidthMode comes on, the whole grid shows it and "半角変換" is offered; both go
+// when the list is half-width again.
+TEST_F(GeneratorHookupTest, FullWidthTextFromTheGeneratorShowsTheFullWidthLook)
+{
+    QPushButton* halfWidth = nullptr;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("半角変換"))
+            halfWidth = b;
+    ASSERT_NE(halfWidth, nullptr);
+    EXPECT_TRUE(halfWidth->isHidden());
+
+    panel->field(F::Wire1)->setText(QStringLiteral("漢字"));
+    panel->field(F::Count1)->setFocus();
+    QTest::keyClick(panel->field(F::Count1), Qt::Key_Return);
+    ASSERT_EQ(state.list.rowCount(), 1);
+    window->stateRefreshTick();
+    EXPECT_TRUE(state.fullWidthMode);
+    EXPECT_FALSE(halfWidth->isHidden());
+
+    trigger(Item::Undo);  // the generator takes its input back
+    window->stateRefreshTick();
+    EXPECT_FALSE(state.fullWidthMode);
+    EXPECT_TRUE(halfWidth->isHidden());
+}
+
+TEST_F(GeneratorHookupTest, F12DeletesAllRowsAfterAskingAndF4SwitchesStringInsertMode)
+{
+    panel->field(F::Start1)->setText(QStringLiteral("1"));
+    panel->field(F::End1)->setText(QStringLiteral("3"));
+    panel->field(F::Count1)->setFocus();
+    QTest::keyClick(panel->field(F::Count1), Qt::Key_Return);
+    ASSERT_EQ(state.list.rowCount(), 3);
+    window->stateRefreshTick();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_TRUE(state.stringInsertMode);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_FALSE(state.stringInsertMode);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);  // the question is cancelled
+    EXPECT_EQ(dialogs.asked.size(), 1);
+    EXPECT_EQ(state.list.rowCount(), 3);
+    dialogs.answers.push_back(platform::Dialogs::Answer::Yes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    EXPECT_EQ(state.list.rowCount(), 0);
+}
+
 TEST_F(GeneratorHookupTest, EscTakesBackTheBulkLineBreakWhenNothingElseIs)
 {
     QPushButton* bulkUndo = window->lineBreakPanel()->undoButton();

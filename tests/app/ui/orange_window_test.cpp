@@ -254,14 +254,14 @@ TEST_F(OrangeWindowTest, WindowMenuKeysStayOffUntilACommandIsBound)
 {
     createWindow();
     using Item = app::ui::WindowMenu::Item;
-    QAction* deleteAll = window->windowMenu().action(Item::DeleteAll);
-    EXPECT_EQ(deleteAll->text(), QStringLiteral("全行削除"));
-    EXPECT_EQ(deleteAll->shortcut(), QKeySequence(Qt::Key_F12));
-    EXPECT_FALSE(deleteAll->isEnabled());
+    QAction* blueMode = window->windowMenu().action(Item::BlueMode);
+    EXPECT_EQ(blueMode->text(), QStringLiteral("ブルーモード切替"));
+    EXPECT_EQ(blueMode->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    EXPECT_FALSE(blueMode->isEnabled());
     int runs = 0;
-    window->windowMenu().bind(Item::DeleteAll, [&runs] { ++runs; });
-    EXPECT_TRUE(deleteAll->isEnabled());
-    deleteAll->trigger();
+    window->windowMenu().bind(Item::BlueMode, [&runs] { ++runs; });
+    EXPECT_TRUE(blueMode->isEnabled());
+    blueMode->trigger();
     EXPECT_EQ(runs, 1);
 }
 
