@@ -1,3 +1,4 @@
+#include "app/version.h"
 #include "app/ui/hints.h"
 #include "app/ui/program.h"
 #include "app/ui/single_instance.h"
@@ -17,6 +18,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -36,12 +39,28 @@ std::unique_ptr<sheet::SpreadsheetHost> makeSpreadsheetHost(QObject* uiContext)
 #endif
 }
 
+bool asksForVersion(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    // Answered before Qt starts, so it needs no display.
+    if (asksForVersion(argc, argv)) {
+        std::printf("velmora %s\n", app::kVersion);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
     // Only the orange-mode window's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     app::ui::installFontSubstitutions();

@@ -14,6 +14,7 @@ velmora-cli — Velmora marking data from the command line.
   velmora-cli tables FILE                 テーブルファイルの一覧 / list the tables of a table file
   velmora-cli feed-correction [options]   送り補正の計算 / compute a feed correction
   velmora-cli COMMAND --help              各コマンドの説明 / help on one command
+  velmora-cli --version                   バージョン / the version
 
 入出力は UTF-8、改行は LF。CTK ファイルは Shift-JIS (CP932)。
 Text in and out is UTF-8 with LF line ends; CTK files are Shift-JIS (CP932).

@@ -1,3 +1,4 @@
+#include "app/version.h"
 #include "cli/commands.h"
 #include "cli/help.h"
 #include "cli/io.h"
@@ -32,6 +33,10 @@ int main(int argc, char* argv[])
     }
     const std::string& command = all[0];
     const std::vector<std::string> words(all.begin() + 1, all.end());
+    if (command == "--version") {
+        std::printf("velmora-cli %s\n", app::kVersion);
+        return cli::kExitOk;
+    }
     if (command == "--help" || command == "-h" || command == "help") {
         printHelp(cli::helpText(words.empty() ? "" : words[0]));
         return cli::kExitOk;

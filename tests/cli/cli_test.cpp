@@ -198,3 +198,11 @@ TEST(CliHelp, ExplainsEveryCommand)
         EXPECT_NE(run.out.find("Example"), std::string::npos) << command;
     }
 }
+
+TEST(CliVersion, PrintsTheProjectVersion)
+{
+    const auto run = runCli({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("velmora-cli ") + VELMORA_PROJECT_VERSION + "\n");
+    EXPECT_EQ(run.err, "");
+}

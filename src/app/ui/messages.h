@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/version.h"
+
 #include <QString>
 
 // The application shell's fixed texts.
@@ -47,9 +49,10 @@ inline QString spreadsheetShowFailed()
     return QStringLiteral("エラーが発生しました。\r\n\r\nエクセルを閉じ、Velmoraを再起動してください。");
 }
 
+// "Velmora Ver" and the program's version.
 inline QString windowCaption()
 {
-    return QStringLiteral("Velmora Ver3.40");
+    return QStringLiteral("Velmora Ver") + QString::fromLatin1(app::kVersion);
 }
 
 }  // namespace app::ui::messages
