@@ -14,11 +14,13 @@
 
 #if VELMORA_HAVE_CALC
 #include "calc/calc_host.h"
+#include "calc/pipe_name.h"
 #endif
 
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -30,6 +32,8 @@ std::unique_ptr<sheet::SpreadsheetHost> makeSpreadsheetHost(QObject* uiContext)
 {
 #if VELMORA_HAVE_CALC
     calc::CalcHost::Options options;
+    const char* display = std::getenv("DISPLAY");
+    options.office.pipeName = calc::officePipeName(display != nullptr ? display : "");
     options.post = sheet::ui::queuedOnUiThread(uiContext);
     options.whileWaiting = sheet::ui::paintWithoutInput();
     return std::make_unique<calc::CalcHost>(std::move(options));
