@@ -1,3 +1,4 @@
+#include "app/file_locations.h"
 #include "app/version.h"
 #include "app/ui/hints.h"
 #include "app/ui/program.h"
@@ -81,10 +82,14 @@ int main(int argc, char* argv[])
     if (app::ui::checkStart(instance, desktop, dialogs) != app::ui::StartCheck::Run)
         return 0;
 
-    const QString folder = app::ui::programFolder(QApplication::applicationDirPath());
-    app::ui::bootstrapSettings(folder + QStringLiteral("/velmorad.ini"), dialogs);
+    const app::FileLocations locations = app::fileLocations(
+        app::locationInputsOfProcess(QApplication::applicationDirPath().toStdString()));
+    // A folder that cannot be made shows as a settings file that cannot be written, next.
+    app::createWritableFolders(locations);
+    app::ui::bootstrapSettings(QString::fromStdString(locations.settingsFile.string()), dialogs);
 
-    app::ui::Program program(folder, {desktop, dialogs, clipboard, shell, *spreadsheet}, &hints);
+    app::ui::Program program(locations, {desktop, dialogs, clipboard, shell, *spreadsheet},
+                             &hints);
     QObject::connect(&program, &app::ui::Program::finished, &app, &QApplication::quit);
     platform::quitOnTerminationSignals(app);
     program.start();

@@ -60,13 +60,13 @@ bool isControl(const QWidget* w)
 
 }  // namespace
 
-OrangeWindow::OrangeWindow(ProgramState& state, const QString& folder, Services services,
+OrangeWindow::OrangeWindow(ProgramState& state, const FileLocations& locations, Services services,
                            Hints* hints, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       state_(state),
-      folder_(folder),
+      locations_(locations),
       services_(services),
       hints_(hints)
 {
@@ -113,7 +113,7 @@ void OrangeWindow::attachCtkCommands()
     using marking_list::ui::GridMenu;
     GridMenu& gridMenu = listPanel_->gridMenu();
     ctkPanel_->attach(
-        state_, services_, folder_, [this] { Q_EMIT generatorFocusWanted(); },
+        state_, services_, locations_, [this] { Q_EMIT generatorFocusWanted(); },
         [&gridMenu] { gridMenu.setWanted(GridMenu::Item::Import, false); });
     gridMenu.bind(GridMenu::Item::Import, [this] { ctkPanel_->importFile(); });
     // F8 and F10 press their buttons, and act only while the button is shown.
@@ -144,7 +144,7 @@ void OrangeWindow::attachTransfer()
 
 QString OrangeWindow::settingsPath() const
 {
-    return folder_ + QLatin1Char('/') + QString::fromLatin1(SettingsFile::fileName());
+    return QString::fromStdString(locations_.settingsFile.string());
 }
 
 marking_list::ui::MarkingGrid* OrangeWindow::grid() const

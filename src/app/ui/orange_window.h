@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/control_states.h"
+#include "app/file_locations.h"
 #include "app/program_state.h"
 #include "app/settings_file.h"
 #include "app/ui/services.h"
@@ -54,8 +55,8 @@ public:
     static constexpr int kSideButtonHeight = 21;
     static QColor colour() { return {221, 179, 79}; }
 
-    // Reads the settings file at `folder`/velmorad.ini into the window's image.
-    OrangeWindow(ProgramState& state, const QString& folder, Services services,
+    // Reads the settings file named by `locations` into the window's image.
+    OrangeWindow(ProgramState& state, const FileLocations& locations, Services services,
                  Hints* hints = nullptr, QWidget* parent = nullptr);
     ~OrangeWindow() override;
 
@@ -127,7 +128,7 @@ private:
     bool saveSettings();
 
     ProgramState& state_;
-    QString folder_;
+    FileLocations locations_;
     SettingsFile settings_;
     Services services_;
     Hints* hints_;

@@ -8,8 +8,8 @@
 
 namespace app::ui {
 
-Program::Program(const QString& folder, Services services, Hints* hints)
-    : folder_(folder), services_(services), hints_(hints)
+Program::Program(const FileLocations& locations, Services services, Hints* hints)
+    : locations_(locations), services_(services), hints_(hints)
 {
 }
 
@@ -17,7 +17,7 @@ Program::~Program() = default;
 
 void Program::start()
 {
-    orange_ = std::make_unique<OrangeWindow>(state_, folder_, services_, hints_);
+    orange_ = std::make_unique<OrangeWindow>(state_, locations_, services_, hints_);
     auto* generator = new generator::GeneratorPanel(state_, services_.dialogs, orange_.get());
     attachGenerator(*orange_, *generator);
     attachPresets(*orange_, *generator);

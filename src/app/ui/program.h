@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/file_locations.h"
 #include "app/program_state.h"
 #include "app/ui/services.h"
 
@@ -17,7 +18,7 @@ class OrangeWindow;
 class Program final : public QObject {
     Q_OBJECT
 public:
-    Program(const QString& folder, Services services, Hints* hints = nullptr);
+    Program(const FileLocations& locations, Services services, Hints* hints = nullptr);
     ~Program() override;
 
     ProgramState& state() { return state_; }
@@ -31,7 +32,7 @@ Q_SIGNALS:
     void finished();
 
 private:
-    QString folder_;
+    FileLocations locations_;
     Services services_;
     Hints* hints_;
     ProgramState state_;

@@ -6,10 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 
-#include <QDir>
 #include <QFont>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace app::ui {
 
@@ -25,27 +22,6 @@ StartCheck checkStart(SingleInstance& instance, const platform::Desktop& desktop
         return StartCheck::ScreenTooLow;
     }
     return StartCheck::Run;
-}
-
-namespace {
-
-bool folderWritable(const QString& folder)
-{
-    if (!QDir(folder).exists())
-        return false;
-    QTemporaryFile probe(folder + QStringLiteral("/.velmora-write-test-XXXXXX"));
-    return probe.open();
-}
-
-}  // namespace
-
-QString programFolder(const QString& executableFolder)
-{
-    if (folderWritable(executableFolder))
-        return QDir::cleanPath(executableFolder);
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    return QDir::cleanPath(data);
 }
 
 bool bootstrapSettings(const QString& path, platform::Dialogs& dialogs)

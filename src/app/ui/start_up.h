@@ -21,11 +21,6 @@ enum class StartCheck { Run, AlreadyRunning, ScreenTooLow };
 StartCheck checkStart(SingleInstance& instance, const platform::Desktop& desktop,
                       platform::Dialogs& dialogs);
 
-// The folder of the program's files (velmorad.ini, the table file, the hand-off files): the
-// executable's folder when it can be written, as in a built or unpacked tree; otherwise, for
-// an installed program, the user's application data folder, created when missing.
-QString programFolder(const QString& executableFolder);
-
 // Makes sure the settings file exists: a file that cannot be read is replaced by one of 51
 // empty lines. A file that cannot be written either is told to the user; false then.
 bool bootstrapSettings(const QString& path, platform::Dialogs& dialogs);

@@ -108,7 +108,7 @@ void CtkCommands::mark()
     if (!bytes)
         return;
     const QString path = QString::fromStdString(
-        handOffFile(toPath(window_.programFolder), table_.tableApplied()).string());
+        handOffFile(toPath(window_.handOffFolder), table_.tableApplied()).string());
     if (writeFile(path, *bytes) && !shell_.openFile(path))
         dialogs_.inform(window_.parent, messages::handOffNotOpened(QDir::toNativeSeparators(path)));
     if (window_.returnFocus)

@@ -20,14 +20,15 @@ namespace ctk::ui {
 
 class TableControls;
 
-// The orange window's CTK commands: "マーキング" writes the hand-off file beside the program and
+// The orange window's CTK commands: "マーキング" writes the hand-off file into its folder and
 // opens it with the marker software, "CTK 保存" writes where the user chooses, and the grid
 // menu's import reads a marking file into the empty list.
 class CtkCommands final {
 public:
     struct Window {
         QWidget* parent = nullptr;
-        QString programFolder;
+        // Where the hand-off files are written.
+        QString handOffFolder;
         // The 3BOX choice: the count column written (0..2) and its wire-size caption.
         std::function<int()> markedCountColumn;
         std::function<QString()> markedCountCaption;

@@ -63,6 +63,13 @@ inline QString tableFileUnreadable()
                           "テーブル設定なしで起動します");
 }
 
+// The line under the table controls when no table file was found; `folder` is where the user
+// puts one.
+inline QString tableFileMissing(const QString& folder)
+{
+    return QStringLiteral("テーブルファイル velmorad.sp3 なし\n置き場所: %1").arg(folder);
+}
+
 // Confirmations. `countCaption` (the marked count column) only in the 3BOX layout.
 QString confirmation(bool marking, const QString& tableText, bool tableApplied,
                      const std::optional<QString>& countCaption);

@@ -1,5 +1,6 @@
 #include "ctk/ui/ctk_panel.h"
 
+#include "app/file_locations.h"
 #include "app/program_state.h"
 #include "app/ui/services.h"
 #include "ctk/table_file.h"
@@ -11,6 +12,7 @@
 #include "text/ui/qt_text.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,8 +22,12 @@ CtkPanel::CtkPanel(QWidget* parent)
     : QWidget(parent),
       marking_(new QPushButton(QStringLiteral("マーキング"), this)),
       save_(new QPushButton(QStringLiteral("CTK 保存"), this)),
-      markedCount_(new MarkedCountChoice(this))
+      markedCount_(new MarkedCountChoice(this)),
+      missingTable_(new QLabel(this))
 {
+    missingTable_->setObjectName(QStringLiteral("missingTableNote"));
+    missingTable_->setWordWrap(true);
+    missingTable_->hide();
     marking_->setToolTip(QStringLiteral("CTKソフトを起動してマーキングします（すでに起動済みの時は"
                                         "終了してからクリック ショートカット F10）"));
     save_->setToolTip(QStringLiteral("CTKデータに変換して保存します(ショートカット F8)"));
@@ -43,23 +49,26 @@ CtkPanel::CtkPanel(QWidget* parent)
 CtkPanel::~CtkPanel() = default;
 
 void CtkPanel::attach(app::ProgramState& state, const app::ui::Services& services,
-                      const QString& programFolder, std::function<void()> returnFocus,
+                      const app::FileLocations& locations, std::function<void()> returnFocus,
                       std::function<void()> disableImport)
 {
     state_ = &state;
     tableControls_ = new TableControls(state, services.desktop, services.dialogs, this);
     tableControls_->setReturnFocus(returnFocus);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, tableControls_);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, missingTable_);
 
-    const std::filesystem::path folder = programFolder.toStdString();
-    const TableFile tables = loadTableFile(folder / TableFile::fileName());
+    const std::optional<std::filesystem::path> tablePath = app::findTableFile(locations);
+    const TableFile tables = tablePath ? loadTableFile(*tablePath) : TableFile{};
     tableControls_->load(tables, text::fromQString(destination_).value_or(std::string()));
     if (tables.outcome != TableLoad::Loaded && tables.outcome != TableLoad::NotFound)
         services.dialogs.inform(window(), messages::tableFileUnreadable());
+    if (tables.outcome == TableLoad::NotFound)
+        showMissingTable(QString::fromStdString(locations.tableFolders.front().string()));
 
     CtkCommands::Window window;
     window.parent = this->window();
-    window.programFolder = programFolder;
+    window.handOffFolder = QString::fromStdString(locations.handOffFolder.string());
     window.markedCountColumn = [this] { return markedCount_->column(); };
     window.markedCountCaption = [this] { return markedCount_->caption(); };
     window.returnFocus = std::move(returnFocus);
@@ -68,6 +77,22 @@ void CtkPanel::attach(app::ProgramState& state, const app::ui::Services& service
                                               services.dialogs, services.shell, window);
     bindButton(Button::Marking, [this] { commands_->mark(); });
     bindButton(Button::Save, [this] { commands_->save(); });
+}
+
+void CtkPanel::showMissingTable(const QString& folder)
+{
+    // The side column is narrow: the home folder is written "~", and a longer path keeps its
+    // last folders behind "…"; the hint holds it whole.
+    constexpr int kShownCharacters = 22;
+    const QString home = QDir::homePath();
+    QString shown = QDir::toNativeSeparators(folder);
+    if (shown == home || shown.startsWith(home + QLatin1Char('/')))
+        shown = QLatin1Char('~') + shown.mid(home.size());
+    if (shown.size() > kShownCharacters)
+        shown = QStringLiteral("…") + shown.right(kShownCharacters - 1);
+    missingTable_->setText(messages::tableFileMissing(shown));
+    missingTable_->setToolTip(messages::tableFileMissing(QDir::toNativeSeparators(folder)));
+    missingTable_->show();
 }
 
 QPushButton* CtkPanel::button(Button which) const

@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 
 namespace app {
+struct FileLocations;
 struct ProgramState;
 }
 namespace app::ui {
@@ -34,14 +35,19 @@ public:
     explicit CtkPanel(QWidget* parent = nullptr);
     ~CtkPanel() override;
 
-    // Reads the table file in the program folder, builds the table controls and binds the
-    // commands. `returnFocus` puts the focus into the generator's wire-number field;
-    // `disableImport` disables the grid menu's import item (after a marking).
+    // Reads the table file from the first of the locations' table folders that holds one,
+    // builds the table controls and binds the commands, which write the hand-off files into
+    // the locations' hand-off folder. Without a table file a line under the table controls
+    // says where one is expected. `returnFocus` puts the focus into the generator's
+    // wire-number field; `disableImport` disables the grid menu's import item (after a
+    // marking).
     void attach(app::ProgramState& state, const app::ui::Services& services,
-                const QString& programFolder, std::function<void()> returnFocus,
+                const app::FileLocations& locations, std::function<void()> returnFocus,
                 std::function<void()> disableImport);
 
     QPushButton* button(Button which) const;
+    // The line that says the table file is missing, and where it is expected.
+    QLabel* missingTableNote() const { return missingTable_; }
     void bindButton(Button which, std::function<void()> command);
 
     // The buttons show while the list has rows (and the layout is not TEXT).
@@ -64,10 +70,13 @@ public:
     CtkCommands* commands() const { return commands_.get(); }
 
 private:
+    void showMissingTable(const QString& folder);
+
     app::ProgramState* state_ = nullptr;
     QPushButton* marking_;
     QPushButton* save_;
     MarkedCountChoice* markedCount_;
+    QLabel* missingTable_;
     QString destination_;
     TableControls* tableControls_ = nullptr;
     std::unique_ptr<CtkCommands> commands_;

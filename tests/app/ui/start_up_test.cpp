@@ -5,10 +5,8 @@
 #include "support/ui/fake_desktop.h"
 #include "support/ui/scripted_dialogs.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -75,17 +73,6 @@ TEST_F(StartUpTest, LockOfACrashedCopyIsTakenOver)
     app::ui::SingleInstance instance(lockPath());
     EXPECT_EQ(app::ui::checkStart(instance, desktop, dialogs), StartCheck::Run);
     EXPECT_TRUE(dialogs.informed.isEmpty());
-}
-
-TEST_F(StartUpTest, ProgramFolderIsTheExecutablesWhenWritable)
-{
-    EXPECT_EQ(app::ui::programFolder(dir.path()), QDir::cleanPath(dir.path()));
-
-    QStandardPaths::setTestModeEnabled(true);
-    const QString data = app::ui::programFolder(QStringLiteral("/proc/1"));
-    QStandardPaths::setTestModeEnabled(false);
-    EXPECT_NE(data, QStringLiteral("/proc/1"));
-    EXPECT_TRUE(QDir(data).exists());
 }
 
 TEST_F(StartUpTest, MissingSettingsFileIsCreatedWith51EmptyLines)

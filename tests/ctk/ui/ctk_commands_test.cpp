@@ -1,3 +1,4 @@
+#include "app/file_locations.h"
 #include "app/program_state.h"
 #include "ctk/table_file.h"
 #include "app/ui/services.h"
@@ -14,6 +15,7 @@
 #include "support/cp932_literals.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -43,7 +45,7 @@ protected:
         controls->load(withTableFile ? ctk::loadTableFile(fixture("tables20.sp3")) : ctk::TableFile{},
                        "");
         ctk::ui::CtkCommands::Window window;
-        window.programFolder = folder.path();
+        window.handOffFolder = folder.path();
         window.markedCountColumn = [this] { return countColumn; };
         window.markedCountCaption = [] { return QStringLiteral("2.0"); };
         window.returnFocus = [this] { ++focusReturns; };
@@ -245,7 +247,8 @@ TEST(CtkPanel, AttachReadsTheTableFileAndBindsTheButtons)
     auto* panel = new ctk::ui::CtkPanel(&window);
     panel->setDestinationTable(QStringLiteral("Table 5"));
     int imports = 0;
-    panel->attach(state, services, folder.path(), [] {}, [&imports] { ++imports; });
+    panel->attach(state, services, app::FileLocations::besideProgram(folder.path().toStdString()),
+                  [] {}, [&imports] { ++imports; });
     window.show();
     EXPECT_TRUE(panel->tableControls()->isVisible());
     EXPECT_TRUE(panel->tableFileLoaded());
@@ -257,4 +260,53 @@ TEST(CtkPanel, AttachReadsTheTableFileAndBindsTheButtons)
     const QString handOff = QDir(folder.path()).filePath(QStringLiteral("velmorad.cta"));
     EXPECT_NE(bytesOf(handOff).find("TableNo=5\r\n"), std::string::npos);
     EXPECT_EQ(imports, 1);
+}
+
+// An installed program: the table file is looked up in the user's folder, then the system's;
+// marking writes into the user's data folder; a missing file is said under the controls.
+TEST(CtkPanel, TableFileAndHandOffFollowTheLocations)
+{
+    QTemporaryDir root;
+    const std::filesystem::path base = root.path().toStdString();
+    app::FileLocations locations;
+    locations.layout = app::FileLayout::Installed;
+    locations.handOffFolder = base / "data";
+    locations.tableFolders = {base / "config", base / "system"};
+    std::filesystem::create_directories(locations.handOffFolder);
+
+    app::ProgramState state;
+    FakeDesktop desktop;
+    RecordingDialogs dialogs;
+    FakeShell shell;
+    testing_support::FakeClipboard clipboard;
+    auto spreadsheet = testing_support::FakeSpreadsheetHost::notRunning();
+    app::ui::Services services{desktop, dialogs, clipboard, shell, spreadsheet};
+
+    {
+        QWidget window;
+        auto* panel = new ctk::ui::CtkPanel(&window);
+        panel->attach(state, services, locations, [] {}, [] {});
+        window.show();
+        EXPECT_FALSE(panel->tableFileLoaded());
+        ASSERT_TRUE(panel->missingTableNote()->isVisible());
+        EXPECT_EQ(panel->missingTableNote()->toolTip(),
+                  QStringLiteral("テーブルファイル velmorad.sp3 なし\n置き場所: ") +
+                      QString::fromStdString((base / "config").string()));
+        EXPECT_TRUE(panel->missingTableNote()->text().endsWith(QStringLiteral("/config")));
+        EXPECT_TRUE(dialogs.informed.isEmpty());
+    }
+
+    std::filesystem::create_directories(base / "system");
+    std::filesystem::copy_file(fixture("tables20.sp3"), base / "system" / "velmorad.sp3");
+    QWidget window;
+    auto* panel = new ctk::ui::CtkPanel(&window);
+    panel->attach(state, services, locations, [] {}, [] {});
+    window.show();
+    EXPECT_TRUE(panel->tableFileLoaded());
+    EXPECT_FALSE(panel->missingTableNote()->isVisible());
+
+    state.list.appendRow({"A1", "5", ""});
+    panel->setButtonsVisible(true);
+    panel->button(ctk::ui::CtkPanel::Button::Marking)->click();
+    EXPECT_TRUE(std::filesystem::exists(base / "data" / "velmorad.cta"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/file_locations.h"
 #include "app/program_state.h"
 #include "app/ui/orange_window.h"
 #include "app/ui/services.h"
@@ -24,7 +25,8 @@ protected:
     app::ui::Services services() { return {desktop, dialogs, clipboard, shell, spreadsheet}; }
     void createWindow()
     {
-        window = std::make_unique<app::ui::OrangeWindow>(state, dir.path(), services());
+        window = std::make_unique<app::ui::OrangeWindow>(
+            state, app::FileLocations::besideProgram(dir.path().toStdString()), services());
     }
 
     QTemporaryDir dir;
