@@ -19,6 +19,7 @@
 #endif
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,14 @@ bool asksForVersion(int argc, char* argv[])
     return false;
 }
 
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -66,6 +75,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
+    // The desktop entry velmora.desktop, for desktops that match windows to entries by name.
+    QApplication::setDesktopFileName(QStringLiteral("velmora"));
+    QApplication::setWindowIcon(programIcon());
     // Only the orange-mode window's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     app::ui::installFontSubstitutions();
