@@ -96,8 +96,10 @@ int main(int argc, char* argv[])
 
     const app::FileLocations locations = app::fileLocations(
         app::locationInputsOfProcess(QApplication::applicationDirPath().toStdString()));
-    // A folder that cannot be made shows as a settings file that cannot be written, next.
+    // A folder that cannot be made shows as a settings file that cannot be written, next;
+    // settings that cannot be carried over leave the earlier file where it is.
     app::createWritableFolders(locations);
+    app::carryOverEarlierSettings(locations);
     app::ui::bootstrapSettings(QString::fromStdString(locations.settingsFile.string()), dialogs);
 
     app::ui::Program program(locations, {desktop, dialogs, clipboard, shell, *spreadsheet},

@@ -2,6 +2,7 @@
 
 #include "app/settings_file.h"
 #include "ctk/table_file.h"
+#include "files/whole_file.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -121,6 +122,20 @@ std::optional<fs::path> findTableFile(const FileLocations& locations)
             return candidate;
     }
     return std::nullopt;
+}
+
+std::string carryOverEarlierSettings(const FileLocations& locations)
+{
+    if (locations.layout != FileLayout::Installed)
+        return {};
+    const fs::path earlier = locations.handOffFolder / SettingsFile::fileName();
+    std::error_code error;
+    if (fs::exists(locations.settingsFile, error) || !fs::exists(earlier, error))
+        return {};
+    const files::ReadResult read = files::readWholeFile(earlier);
+    if (!read.bytes)
+        return earlier.string() + ": cannot be read";
+    return files::writeWholeFile(locations.settingsFile, *read.bytes);
 }
 
 std::string createWritableFolders(const FileLocations& locations)

@@ -54,6 +54,12 @@ FileLocations fileLocations(const LocationInputs& inputs);
 // The table file in the first table folder that holds one, or nothing when none does.
 std::optional<std::filesystem::path> findTableFile(const FileLocations& locations);
 
+// An installed copy of an earlier version kept its settings file in the user's data folder,
+// which is the hand-off folder now. While the config folder has no settings file yet, that
+// one is copied there, so the serial buttons and registers carry over; the earlier file is
+// left as it is. Returns an empty string, or the reason the copy failed.
+std::string carryOverEarlierSettings(const FileLocations& locations);
+
 // Creates the folders the program writes into (the settings file's and the hand-off folder).
 // Returns an empty string, or the reason a folder could not be made.
 std::string createWritableFolders(const FileLocations& locations);

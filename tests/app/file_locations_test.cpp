@@ -131,3 +131,21 @@ TEST_F(FileLocationsTest, WritableFoldersAreCreatedOrTheReasonGiven)
     EXPECT_NE(error.find((root / "home/user/.local/share/Velmora").string()), std::string::npos)
         << error;
 }
+
+TEST_F(FileLocationsTest, SettingsOfAnEarlierInstalledCopyAreCarriedOver)
+{
+    const app::FileLocations at = app::fileLocations(inputs);
+    ASSERT_EQ(app::createWritableFolders(at), "");
+    const fs::path earlier = at.handOffFolder / "velmorad.ini";
+    const std::string bytes = "1-9\r\nA B\r\n";
+    ASSERT_EQ(files::writeWholeFile(earlier, bytes), "");
+
+    ASSERT_EQ(app::carryOverEarlierSettings(at), "");
+    EXPECT_EQ(files::readWholeFile(at.settingsFile).bytes, bytes);
+    EXPECT_EQ(files::readWholeFile(earlier).bytes, bytes);
+
+    // Settings of the installed program are never replaced by the earlier file.
+    ASSERT_EQ(files::writeWholeFile(at.settingsFile, "mine\r\n"), "");
+    ASSERT_EQ(app::carryOverEarlierSettings(at), "");
+    EXPECT_EQ(files::readWholeFile(at.settingsFile).bytes, "mine\r\n");
+}
