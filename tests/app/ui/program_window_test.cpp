@@ -1,3 +1,4 @@
+#include "app/file_locations.h"
 #include "app/program_state.h"
 #include "app/ui/orange_window.h"
 #include "app/ui/program.h"
@@ -39,7 +40,8 @@ protected:
         // 1366 × 768 less the title bar of a window manager's frame.
         desktop.area = QRect(0, 0, 1366, 747);
         program = std::make_unique<app::ui::Program>(
-            dir.path(), app::ui::Services{desktop, dialogs, clipboard, shell, spreadsheet});
+            app::FileLocations::besideProgram(dir.path().toStdString()),
+            app::ui::Services{desktop, dialogs, clipboard, shell, spreadsheet});
         program->start();
         window = program->orangeWindow();
         generator = window->findChild<generator::GeneratorPanel*>();
