@@ -82,14 +82,13 @@ void CtkPanel::attach(app::ProgramState& state, const app::ui::Services& service
 void CtkPanel::showMissingTable(const QString& folder)
 {
     // The side column is narrow: the home folder is written "~", and a longer path keeps its
-    // last folders behind "…"; the hint holds it whole.
-    constexpr int kShownCharacters = 22;
+    // last folders behind "…", as much as a line of the column holds; the hint holds it whole.
+    constexpr int kShownWidth = 120;
     const QString home = QDir::homePath();
     QString shown = QDir::toNativeSeparators(folder);
     if (shown == home || shown.startsWith(home + QLatin1Char('/')))
         shown = QLatin1Char('~') + shown.mid(home.size());
-    if (shown.size() > kShownCharacters)
-        shown = QStringLiteral("…") + shown.right(kShownCharacters - 1);
+    shown = missingTable_->fontMetrics().elidedText(shown, Qt::ElideLeft, kShownWidth);
     missingTable_->setText(messages::tableFileMissing(shown));
     missingTable_->setToolTip(messages::tableFileMissing(QDir::toNativeSeparators(folder)));
     missingTable_->show();

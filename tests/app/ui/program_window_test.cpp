@@ -22,10 +22,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -84,6 +87,13 @@ protected:
             } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
                 text = b->text();
                 needed = b->sizeHint().width();
+            } else if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap()) {
+                // A wrapping label needs room for its longest word and for all its lines.
+                text = l->text();
+                for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+"))))
+                    needed = std::max(needed, l->fontMetrics().horizontalAdvance(word));
+                if (l->height() < l->heightForWidth(l->width()))
+                    needed = std::numeric_limits<int>::max();
             } else if (auto* l = qobject_cast<QLabel*>(w)) {
                 text = l->text();
                 needed = l->sizeHint().width();
