@@ -44,17 +44,26 @@
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/lang/XEventListener.hpp>
+#include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/CellInsertMode.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XCellRangeMovement.hpp>
+#include <com/sun/star/sheet/XCellRangesQuery.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
+#include <com/sun/star/sheet/XSheetAnnotationAnchor.hpp>
+#include <com/sun/star/sheet/XSheetAnnotations.hpp>
+#include <com/sun/star/sheet/XSheetAnnotationsSupplier.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
 #include <com/sun/star/table/CellHoriJustify.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
+#include <com/sun/star/table/CellAddress.hpp>
+#include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/table/XTableColumns.hpp>
@@ -100,6 +109,7 @@ namespace util = com::sun::star::util;
 namespace view = com::sun::star::view;
 namespace document = com::sun::star::document;
 namespace style = com::sun::star::style;
+namespace css_text = com::sun::star::text;
 
 using rtl::OString;
 using rtl::OUString;
@@ -822,6 +832,44 @@ CalcHost::CellStyle CalcHost::cellStyle(CellRef cell)
     });
 }
 
+namespace {
+Reference<table::XCell> cellOf(const Reference<table::XCellRange>& range)
+{
+    return range->getCellByPosition(0, 0);
+}
+}  // namespace
+
+std::string CalcHost::cellFormula(CellRef cell)
+{
+    return impl_->run([&] { return toCp932(cellOf(impl_->range(cell, cell))->getFormula()); });
+}
+
+void CalcHost::setCellFormula(CellRef cell, const std::string& formula)
+{
+    impl_->run([&] { cellOf(impl_->range(cell, cell))->setFormula(fromCp932(formula)); });
+}
+
+std::string CalcHost::cellNote(CellRef cell)
+{
+    return impl_->run([&] {
+        Reference<css_sheet::XSheetAnnotationAnchor> anchor(cellOf(impl_->range(cell, cell)),
+                                                            UNO_QUERY_THROW);
+        Reference<css_text::XTextRange> note(anchor->getAnnotation(), UNO_QUERY_THROW);
+        return toCp932(note->getString());
+    });
+}
+
+void CalcHost::setCellNote(CellRef cell, const std::string& note)
+{
+    impl_->run([&] {
+        impl_->range(cell, cell);  // checks the address
+        Reference<css_sheet::XSheetAnnotationsSupplier> supplier(impl_->activeSheet(),
+                                                                 UNO_QUERY_THROW);
+        supplier->getAnnotations()->insertNew(
+            table::CellAddress{0, cell.column - 1, cell.row - 1}, fromCp932(note));
+    });
+}
+
 int CalcHost::documentCount()
 {
     return impl_->run([&] { return static_cast<int>(impl_->documents().size()); });
@@ -1129,6 +1177,40 @@ CellRef bottomRightOf(CellRef topLeft, const Sequence<Sequence<OUString>>& array
     return {topLeft.column + array[0].getLength() - 1, topLeft.row + array.getLength() - 1};
 }
 
+// One row of cells as a paste enters them: in the number columns a plain number becomes a
+// number, every other text stays text ("0042" included).
+Sequence<uno::Any> pastedCells(const Sequence<OUString>& texts,
+                               const std::vector<bool>& numberColumns)
+{
+    Sequence<uno::Any> row(texts.getLength());
+    auto* cells = row.getArray();
+    for (sal_Int32 c = 0; c < texts.getLength(); ++c) {
+        const auto column = static_cast<size_t>(c);
+        const bool numbers = column < numberColumns.size() && numberColumns[column];
+        if (const auto value = numbers ? plainNumber(texts[c]) : std::nullopt)
+            cells[c] <<= *value;
+        else
+            cells[c] <<= texts[c];
+    }
+    return row;
+}
+
+// A row between written rows, as empty cells. An empty text leaves an empty cell as it is.
+Sequence<uno::Any> emptyCells(sal_Int32 width)
+{
+    Sequence<uno::Any> row(width);
+    auto* cells = row.getArray();
+    for (sal_Int32 c = 0; c < width; ++c)
+        cells[c] <<= OUString();
+    return row;
+}
+
+// What makes a cell more than empty: anything that writing a block over it would change.
+constexpr sal_Int32 kCellContent = css_sheet::CellFlags::VALUE | css_sheet::CellFlags::DATETIME |
+                                   css_sheet::CellFlags::STRING |
+                                   css_sheet::CellFlags::ANNOTATION |
+                                   css_sheet::CellFlags::FORMULA;
+
 }  // namespace
 
 void CalcHost::setBlockText(CellRef topLeft, const std::vector<std::vector<std::string>>& rows)
@@ -1145,22 +1227,63 @@ void CalcHost::pasteBlockText(CellRef topLeft, const std::vector<std::vector<std
             return;
         Sequence<Sequence<uno::Any>> array(texts.getLength());
         auto* out = array.getArray();
-        for (sal_Int32 r = 0; r < texts.getLength(); ++r) {
-            Sequence<uno::Any> row(texts[r].getLength());
-            auto* cells = row.getArray();
-            for (sal_Int32 c = 0; c < texts[r].getLength(); ++c) {
-                const auto column = static_cast<size_t>(c);
-                const bool numbers = column < numberColumns.size() && numberColumns[column];
-                if (const auto value = numbers ? plainNumber(texts[r][c]) : std::nullopt)
-                    cells[c] <<= *value;
-                else
-                    cells[c] <<= texts[r][c];  // a string stays text, "0042" included
-            }
-            out[r] = row;
-        }
+        for (sal_Int32 r = 0; r < texts.getLength(); ++r)
+            out[r] = pastedCells(texts[r], numberColumns);
         Reference<css_sheet::XCellRangeData> data(
             impl_->range(topLeft, bottomRightOf(topLeft, texts)), UNO_QUERY_THROW);
         data->setDataArray(array);
+    });
+}
+
+void CalcHost::pasteSpacedRows(CellRef topLeft, int rowStep,
+                               const std::vector<std::vector<std::string>>& rows,
+                               const std::vector<bool>& numberColumns)
+{
+    if (rowStep <= 1) {
+        pasteBlockText(topLeft, rows, numberColumns);
+        return;
+    }
+    impl_->run([&] {
+        const auto texts = rectangle(rows);
+        if (!texts.hasElements())
+            return;
+        const sal_Int32 width = texts[0].getLength();
+        const sal_Int32 count = texts.getLength();
+        const sal_Int32 height = (count - 1) * rowStep + 1;
+        const auto block = impl_->range(
+            topLeft, {topLeft.column + width - 1, topLeft.row + height - 1});
+
+        // The rows between are written as empty cells wherever they are empty already (no
+        // change at all), so the whole block goes in one call; a row between that holds
+        // anything splits the block there and is left out.
+        std::vector<bool> held(static_cast<size_t>(height), false);
+        Reference<css_sheet::XCellRangesQuery> query(block, UNO_QUERY_THROW);
+        for (const auto& a : query->queryContentCells(kCellContent)->getRangeAddresses())
+            for (sal_Int32 r = a.StartRow; r <= a.EndRow; ++r)
+                held[static_cast<size_t>(r - (topLeft.row - 1))] = true;
+        const auto heldBetween = [&](sal_Int32 i) {  // between list rows i and i + 1
+            for (sal_Int32 r = i * rowStep + 1; r < (i + 1) * rowStep; ++r)
+                if (held[static_cast<size_t>(r)])
+                    return true;
+            return false;
+        };
+
+        const auto empty = emptyCells(width);
+        sal_Int32 first = 0;
+        for (sal_Int32 last = 0; last < count; ++last) {
+            if (last + 1 < count && !heldBetween(last))
+                continue;
+            Sequence<Sequence<uno::Any>> array((last - first) * rowStep + 1);
+            auto* out = array.getArray();
+            for (sal_Int32 r = 0; r < array.getLength(); ++r)
+                out[r] = r % rowStep == 0 ? pastedCells(texts[first + r / rowStep], numberColumns)
+                                          : empty;
+            Reference<css_sheet::XCellRangeData> data(
+                block->getCellRangeByPosition(0, first * rowStep, width - 1, last * rowStep),
+                UNO_QUERY_THROW);
+            data->setDataArray(array);
+            first = last + 1;
+        }
     });
 }
 

@@ -65,6 +65,12 @@ public:
         bool wrapped = false;
     };
     CellStyle cellStyle(sheet::CellRef cell);
+    // A cell's formula as the input line shows it ("=1+1"; a text or a number as itself) and
+    // its note, and writing them, for checking that other operations leave them alone.
+    std::string cellFormula(sheet::CellRef cell);
+    void setCellFormula(sheet::CellRef cell, const std::string& formula);
+    std::string cellNote(sheet::CellRef cell);
+    void setCellNote(sheet::CellRef cell, const std::string& note);
     // Documents of any kind the office holds.
     int documentCount();
 
@@ -97,6 +103,9 @@ public:
                       const std::vector<std::vector<std::string>>& rows) override;
     void pasteBlockText(sheet::CellRef topLeft, const std::vector<std::vector<std::string>>& rows,
                         const std::vector<bool>& numberColumns) override;
+    void pasteSpacedRows(sheet::CellRef topLeft, int rowStep,
+                         const std::vector<std::vector<std::string>>& rows,
+                         const std::vector<bool>& numberColumns) override;
     void insertCellsShiftDown(sheet::CellRef from, sheet::CellRef to) override;
 
     void setTextFormat(sheet::CellRef from, sheet::CellRef to) override;

@@ -39,6 +39,11 @@ public:
     {
         fail();
     }
+    void pasteSpacedRows(CellRef, int, const std::vector<std::vector<std::string>>&,
+                         const std::vector<bool>&) override
+    {
+        fail();
+    }
     void insertCellsShiftDown(CellRef, CellRef) override { fail(); }
 
     void setTextFormat(CellRef, CellRef) override { fail(); }

@@ -105,6 +105,11 @@ public:
     // number ("12", "-3.5") becomes a number; every other cell keeps its text.
     virtual void pasteBlockText(CellRef topLeft, const std::vector<std::vector<std::string>>& rows,
                                 const std::vector<bool>& numberColumns) = 0;
+    // The same with the rows spread out: row i goes into sheet row topLeft.row + i × rowStep.
+    // The rows between keep exactly what they hold (values, formulas, notes, formats).
+    virtual void pasteSpacedRows(CellRef topLeft, int rowStep,
+                                 const std::vector<std::vector<std::string>>& rows,
+                                 const std::vector<bool>& numberColumns) = 0;
     // Inserts cells over the range, moving the cells below down.
     virtual void insertCellsShiftDown(CellRef from, CellRef to) = 0;
 

@@ -95,17 +95,11 @@ TransferResult runTransfer(SpreadsheetHost& host, const MarkingList& list,
             if (auto width = linkedTextWidth(plan, host.columnWidth(plan.firstColumn)))
                 host.setColumnWidth(plan.firstColumn, *width);
         }
-        if (request.spacing == 0) {
+        if (request.spacing == 0)
             host.pasteBlockText(topLeft, plan.rows, numberColumns);
-            result.rowsWritten = static_cast<int>(plan.rows.size());
-        } else {
-            const int step = request.spacing + 1;
-            for (size_t i = 0; i < plan.rows.size(); ++i) {
-                host.pasteBlockText({plan.firstColumn, plan.firstRow + static_cast<int>(i) * step},
-                                    {plan.rows[i]}, numberColumns);
-                ++result.rowsWritten;
-            }
-        }
+        else
+            host.pasteSpacedRows(topLeft, request.spacing + 1, plan.rows, numberColumns);
+        result.rowsWritten = static_cast<int>(plan.rows.size());
         host.selectRange({plan.firstColumn, plan.nextRow}, {plan.firstColumn, plan.nextRow});
     } catch (const SpreadsheetError&) {
         return result;

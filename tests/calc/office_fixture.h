@@ -38,8 +38,8 @@ private:
     std::unique_ptr<calc::OfficeProcess> process_;
 };
 
-// A host whose office is killed as the n-th block of rows is written, to see what a dying
-// office does to a transfer.
+// A host whose office is killed as the n-th block of rows (or of spaced rows) is written, to
+// see what a dying office does to a transfer.
 class DyingHost final : public calc::CalcHost {
 public:
     DyingHost(Options options, TestOffice& office) : CalcHost(std::move(options)), office_(office)
@@ -52,6 +52,14 @@ public:
         if (++writes_ == killAtWrite)
             office_.kill();
         CalcHost::pasteBlockText(topLeft, rows, numberColumns);
+    }
+    void pasteSpacedRows(sheet::CellRef topLeft, int rowStep,
+                         const std::vector<std::vector<std::string>>& rows,
+                         const std::vector<bool>& numberColumns) override
+    {
+        if (++writes_ == killAtWrite)
+            office_.kill();
+        CalcHost::pasteSpacedRows(topLeft, rowStep, rows, numberColumns);
     }
 
 private:

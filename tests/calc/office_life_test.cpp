@@ -35,10 +35,10 @@ TEST(OfficeLife, DeathInTheMiddleOfATransferIsReportedAndANewOfficeIsPickedUp)
     MarkingList list;
     fillThreeBox(list, 40);
     const std::string image = list.snapshot(1);
-    host.killAtWrite = 10;
+    host.killAtWrite = 1;  // the spaced rows go in with one write
     const auto failed = sheet::runTransfer(host, list, {1, 1, 1, false, false, false});
     EXPECT_FALSE(failed.done);
-    EXPECT_EQ(failed.rowsWritten, 9);
+    EXPECT_EQ(failed.rowsWritten, 0);
     EXPECT_EQ(list.snapshot(1), image) << "the list is untouched";
     EXPECT_FALSE(host.isRunning());
     EXPECT_THROW(host.cellText({1, 1}), SpreadsheetError);

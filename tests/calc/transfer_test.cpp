@@ -85,3 +85,50 @@ TEST_F(CalcTransferTest, ReverseOrderAndTheWidthLink)
     ASSERT_TRUE(transfer({3, 1, 0, false, true, false}).done);
     EXPECT_NEAR(host().columnWidth(3), 13, 0.01);  // wide enough already
 }
+
+TEST_F(CalcTransferTest, SpacedRowsLeaveTheRowsBetweenAsTheyWere)
+{
+    fill(CountBoxMode::OneBox, {{"0042", "2", "7"},
+                                {sj("端子【1】"), "1", ""},
+                                {"B3", "", "9"},
+                                {"B4", "3", ""},
+                                {"B5", "12", "0"},
+                                {"B6", "1", ""}});
+    // Two rows between each list row; the block is B2:D17, list rows 2, 5, 8, 11, 14, 17.
+    host().setCellText({2, 3}, "keep");              // between rows 1 and 2
+    host().setCellFormula({3, 7}, "=1+1");           // between rows 2 and 3
+    host().pasteBlockText({4, 12}, {{"5"}}, {true});  // a number between rows 4 and 5
+    host().setCellNote({3, 16}, "note");             // a note on an empty cell, rows 5 and 6
+    host().setWrapText({2, 9}, {4, 10});             // formats on empty cells, rows 3 and 4
+    host().setTextFormat({3, 4}, {3, 4});            // a count cell formatted as text
+    host().setCellText({5, 6}, "beside");            // beside the block, not in it
+
+    const auto result = transfer({2, 2, 2, false, false, false});
+    ASSERT_TRUE(result.done);
+    EXPECT_EQ(result.nextRow, 20);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(host().blockText({2, 2 + 3 * i}, {4, 2 + 3 * i}), Block{list.row(i + 1)}) << i;
+    // "0042" stays text (checked above: a number would read "42"); a count is a number,
+    // where a text would read "'12".
+    EXPECT_EQ(host().cellFormula({3, 14}), "12");
+
+    EXPECT_EQ(host().cellText({2, 3}), "keep");
+    EXPECT_EQ(host().cellFormula({3, 7}), "=1+1");
+    EXPECT_EQ(host().cellText({3, 7}), "2");
+    EXPECT_EQ(host().cellFormula({4, 12}), "5");
+    EXPECT_EQ(host().cellNote({3, 16}), "note");
+    EXPECT_EQ(host().cellText({3, 16}), "");
+    for (int row : {9, 10})
+        for (int column = 2; column <= 4; ++column)
+            EXPECT_TRUE(host().cellStyle({column, row}).wrapped) << column << " " << row;
+    EXPECT_EQ(host().cellStyle({3, 4}).numberFormat, "@");
+    EXPECT_EQ(host().cellText({5, 6}), "beside");
+    // Every other cell between the list rows is as empty as before.
+    const Block between = host().blockText({2, 2}, {4, 17});
+    int filled = 0;
+    for (size_t r = 0; r < between.size(); ++r)
+        if (r % 3 != 0)
+            for (const auto& cell : between[r])
+                filled += !cell.empty();
+    EXPECT_EQ(filled, 3);  // "keep", the formula's 2 and the 5
+}

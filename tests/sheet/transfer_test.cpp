@@ -66,6 +66,8 @@ TEST(Transfer, SpacingPutsRowsApartAndMovesTheTarget)
         const auto result = sheet::runTransfer(host, list, {1, 5, c.spacing, false, false, false});
         ASSERT_TRUE(result.done);
         EXPECT_EQ(result.nextRow, c.next);
+        EXPECT_EQ(host.blockWrites, 1) << "the spaced rows in one call";
+        EXPECT_EQ(host.pastedNumberColumns, (std::vector<bool>{false, true, false}));
         for (size_t i = 0; i < c.rows.size(); ++i) {
             EXPECT_EQ(at(host, 1, c.rows[i]), "A" + std::to_string(i + 1)) << c.spacing;
             EXPECT_EQ(at(host, 2, c.rows[i]), "1");
@@ -159,18 +161,24 @@ TEST(Transfer, WidthLinkFitsTheTextColumn)
 
 TEST(Transfer, FailureKeepsWhatWasWritten)
 {
-    MarkingList list;
-    fill(list, CountBoxMode::OneBox, {{"A1", "", ""}, {"A2", "", ""}, {"A3", "", ""}});
-    FakeSpreadsheetHost host;
-    // select, text format, centre, row 1, row 2, then the spreadsheet fails
-    host.failAfter = 5;
-    const auto result = sheet::runTransfer(host, list, {1, 1, 1, false, false, false});
-    EXPECT_FALSE(result.done);
-    EXPECT_EQ(result.rowsWritten, 2);
-    EXPECT_EQ(at(host, 1, 1), "A1");
-    EXPECT_EQ(at(host, 1, 3), "A2");
-    EXPECT_EQ(at(host, 1, 5), "");
-    EXPECT_EQ(list.rowCount(), 3);
+    // The steps: select, text format, centre, the rows, select the next target.
+    struct Case {
+        int failingStep;
+        int rowsWritten;
+    };
+    for (const Case c : {Case{3, 0}, Case{4, 3}}) {
+        MarkingList list;
+        fill(list, CountBoxMode::OneBox, {{"A1", "", ""}, {"A2", "", ""}, {"A3", "", ""}});
+        FakeSpreadsheetHost host;
+        host.failAfter = c.failingStep;
+        const auto result = sheet::runTransfer(host, list, {1, 1, 1, false, false, false});
+        EXPECT_FALSE(result.done);
+        EXPECT_EQ(result.rowsWritten, c.rowsWritten);
+        EXPECT_EQ(at(host, 1, 1), c.rowsWritten ? "A1" : "");
+        EXPECT_EQ(at(host, 1, 5), c.rowsWritten ? "A3" : "");
+        EXPECT_EQ(host.active, (CellRef{1, 1})) << "the target stays where it was";
+        EXPECT_EQ(list.rowCount(), 3);
+    }
 }
 
 TEST(Transfer, ColumnAndRowBoxes)

@@ -233,6 +233,26 @@ void FakeSpreadsheetHost::setBlockText(CellRef topLeft,
     }
 }
 
+void FakeSpreadsheetHost::pasteSpacedRows(CellRef topLeft, int rowStep,
+                                          const std::vector<std::vector<std::string>>& rows,
+                                          const std::vector<bool>& numberColumns)
+{
+    operation();
+    ++blockWrites;
+    pastedNumberColumns = numberColumns;
+    auto& cells = activeSheet().cells;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int row = topLeft.row + static_cast<int>(r) * rowStep;
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            const std::pair<int, int> key{row, topLeft.column + static_cast<int>(c)};
+            if (rows[r][c].empty())
+                cells.erase(key);
+            else
+                cells[key] = rows[r][c];
+        }
+    }
+}
+
 void FakeSpreadsheetHost::insertCellsShiftDown(CellRef from, CellRef to)
 {
     operation();

@@ -37,7 +37,7 @@ public:
     sheet::RowSpan selection{1, 1};
     sheet::WindowRect windowRect;
     std::vector<std::string> inertKeys;
-    int blockWrites = 0;  // calls of setBlockText and pasteBlockText
+    int blockWrites = 0;  // calls of setBlockText, pasteBlockText and pasteSpacedRows
     int cellWrites = 0;   // calls of setCellText
     bool quitCalled = false;
     bool userCloseRefused = false;
@@ -88,6 +88,10 @@ public:
         setBlockText(topLeft, rows);
         pastedNumberColumns = numberColumns;
     }
+    // One call, as the block; the rows between are not touched.
+    void pasteSpacedRows(sheet::CellRef topLeft, int rowStep,
+                         const std::vector<std::vector<std::string>>& rows,
+                         const std::vector<bool>& numberColumns) override;
     std::vector<bool> pastedNumberColumns;
     void insertCellsShiftDown(sheet::CellRef from, sheet::CellRef to) override;
     void setTextFormat(sheet::CellRef from, sheet::CellRef to) override;

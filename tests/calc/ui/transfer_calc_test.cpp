@@ -40,7 +40,7 @@ TEST(TransferOnCalc, AnOfficeDyingMidTransferIsReportedAndANewOneTakesTheNextTra
     panel->columnBox()->setText(QStringLiteral("B"));
     panel->rowBox()->setText(QStringLiteral("2"));
 
-    host.killAtWrite = 4;
+    host.killAtWrite = 1;
     panel->transferButton()->click();
     EXPECT_EQ(dialogs.informed, QStringList{sheet::ui::messages::spreadsheetBusy()});
     EXPECT_EQ(panel->rowBox()->text(), QStringLiteral("2"));

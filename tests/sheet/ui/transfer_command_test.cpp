@@ -169,14 +169,15 @@ TEST_F(TransferCommandTest, FailureIsReportedAndKeepsWhatWasWritten)
     panel->setInsertMode(true);
     panel->setSpacing(2);
     target(QStringLiteral("A"), QStringLiteral("1"));
-    // Active cell, select, insert, format, centre, row 1, row 2; the third row fails.
-    host.failAfter = 7;
+    // Active cell, select, insert, format, centre, the rows; selecting the next target fails.
+    host.failAfter = 6;
     panel->reverseTransferAction()->setEnabled(true);
     panel->reverseTransferAction()->trigger();
     EXPECT_EQ(dialogs.informed, QStringList{sheet::ui::messages::spreadsheetBusy()});
     EXPECT_EQ(at(1, 1), "R3");
     EXPECT_EQ(at(1, 4), "R2");
-    EXPECT_EQ(at(1, 7), "");
+    EXPECT_EQ(at(1, 7), "R1");
+    EXPECT_EQ(host.active, (CellRef{1, 1}));
     EXPECT_EQ(panel->rowBox()->text(), QStringLiteral("1"));
     EXPECT_TRUE(state.spreadsheet.dockingRunning);
 
