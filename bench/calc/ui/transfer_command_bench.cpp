@@ -4,6 +4,9 @@
 // reverse order; beside them the same transfer written one call per cell. Each transfer also
 // counts the messages the program sends to the office.
 //
+// With --visible-office the office shows its windows (run it under Xvfb), so the time spent
+// redrawing the sheet counts as it does for the user.
+//
 // Goals, checked at the end (the program exits with 1 when one is missed): "連続" under
 // 100 ms, every other variant under 200 ms, each at least 20 times faster than cell by cell.
 
@@ -31,6 +34,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -224,10 +228,26 @@ bool reportGoals()
     return met;
 }
 
+// Takes --visible-office out of the arguments; true when it was there.
+bool takeVisibleOffice(int& argc, char** argv)
+{
+    bool found = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--visible-office")
+            found = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const bool visibleOffice = takeVisibleOffice(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -241,7 +261,7 @@ int main(int argc, char** argv)
     calc::CalcHost::Options options;
     options.office.pipeName = "velmora_bench_" + std::to_string(getpid());
     options.office.profileDir = std::string(dir) + "/profile";
-    options.office.headless = true;
+    options.office.headless = !visibleOffice;
     options.connectTimeoutMs = 120000;
     options.post = sheet::ui::queuedOnUiThread(&app);
     options.whileWaiting = sheet::ui::paintWithoutInput();
