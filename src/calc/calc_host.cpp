@@ -1,5 +1,6 @@
 #include "calc/calc_host.h"
 
+#include "calc/call_thread.h"
 #include "calc/units.h"
 #include "calc/view_data.h"
 #include "text/cp932.h"
@@ -94,6 +95,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <type_traits>
 
 namespace calc {
 
@@ -216,22 +218,23 @@ struct EventSink final : std::enable_shared_from_this<EventSink> {
 
     bool closeRefused() const { return refuseUserClose && ownClose == 0; }
 
+    // Set on the UI thread while it waits for an operation and keeps painting meanwhile: an
+    // event that reaches it then is held and handed over again once the operation is done,
+    // so that the program hears of it when it can ask the spreadsheet.
+    std::atomic<bool> holding{false};
+    std::vector<SpreadsheetEventKind> held;  // guarded by the mutex
+
     void emit(SpreadsheetEventKind kind)
     {
         if (kind == SpreadsheetEventKind::SheetSelectionChange && selectionPending.exchange(true))
             return;
+        dispatch(kind);
+    }
+
+    void dispatch(SpreadsheetEventKind kind)
+    {
         auto self = shared_from_this();
-        auto deliver = [self, kind] {
-            if (kind == SpreadsheetEventKind::SheetSelectionChange)
-                self->selectionPending = false;
-            sheet::SpreadsheetHost::EventListener l;
-            {
-                std::lock_guard lock(self->mutex);
-                l = self->listener;
-            }
-            if (l)
-                l(SpreadsheetEvent{kind, {}, {}});
-        };
+        auto deliver = [self, kind] { self->deliver(kind); };
         std::function<void(std::function<void()>)> p;
         {
             std::lock_guard lock(mutex);
@@ -241,6 +244,37 @@ struct EventSink final : std::enable_shared_from_this<EventSink> {
             p(deliver);
         else
             deliver();
+    }
+
+    // Runs where `post` runs its tasks (the UI thread).
+    void deliver(SpreadsheetEventKind kind)
+    {
+        sheet::SpreadsheetHost::EventListener l;
+        {
+            std::lock_guard lock(mutex);
+            if (holding) {
+                held.push_back(kind);
+                return;
+            }
+            l = listener;
+        }
+        if (kind == SpreadsheetEventKind::SheetSelectionChange)
+            selectionPending = false;
+        if (l)
+            l(SpreadsheetEvent{kind, {}, {}});
+    }
+
+    // The operation is done: the held events go out again, in their order.
+    void releaseHeld()
+    {
+        std::vector<SpreadsheetEventKind> kinds;
+        {
+            std::lock_guard lock(mutex);
+            holding = false;
+            kinds = std::exchange(held, {});
+        }
+        for (const auto kind : kinds)
+            dispatch(kind);
     }
 };
 
@@ -440,7 +474,11 @@ public:
     // Takes every listener and interceptor back out of the office. An office left with
     // references into a closed connection aborts the next time it calls them.
     std::vector<std::function<void()>> unregister;
+    // Set while an operation runs on the call thread; the UI may run meanwhile and must not
+    // start another.
     std::atomic<bool> waiting{false};
+    CallThread calls;
+    std::atomic<bool> lastVisible{false};  // what isVisible answered last
 
     // ---- connection --------------------------------------------------------------
 
@@ -544,12 +582,43 @@ public:
         throw SpreadsheetError("the office did not answer in time");
     }
 
-    // Runs one operation: attaches, and maps every failure to SpreadsheetError.
+    // Runs one operation: attaches, and maps every failure to SpreadsheetError. With a UI to
+    // keep alive (whileWaiting) the operation runs on the call thread, and an operation that
+    // takes longer than the patience lets the UI paint until it returns.
     template <class F>
     auto run(F&& f, bool startIfNeeded = false) -> decltype(f())
     {
+        using Result = decltype(f());
+        if (calls.onThread())  // an operation built on another
+            return attached(f, startIfNeeded);
         if (waiting)
             throw SpreadsheetError("the spreadsheet waits for an answer");
+        if (!options.whileWaiting)
+            return attached(f, startIfNeeded);
+        waiting = true;
+        sink->holding = true;
+        struct Done {
+            Impl& impl;
+            ~Done()
+            {
+                impl.waiting = false;
+                impl.sink->releaseHeld();
+            }
+        } done{*this};
+        const std::chrono::milliseconds patience(options.patienceMs);
+        if constexpr (std::is_void_v<Result>) {
+            calls.run([&] { attached(f, startIfNeeded); }, patience, options.whileWaiting);
+        } else {
+            std::optional<Result> result;
+            calls.run([&] { result.emplace(attached(f, startIfNeeded)); }, patience,
+                      options.whileWaiting);
+            return std::move(*result);
+        }
+    }
+
+    template <class F>
+    auto attached(F& f, bool startIfNeeded) -> decltype(f())
+    {
         try {
             attach(startIfNeeded);
             return f();
@@ -567,36 +636,6 @@ public:
             forgetCache();
             throw SpreadsheetError(e.what());
         }
-    }
-
-    // Runs a call that may wait for the user to answer a question of Calc's own on another
-    // thread, keeping the UI alive through whileWaiting.
-    template <class F>
-    void runWaiting(F&& f)
-    {
-        if (!options.whileWaiting) {
-            f();
-            return;
-        }
-        std::exception_ptr failure;
-        std::atomic<bool> done{false};
-        waiting = true;
-        std::thread worker([&] {
-            try {
-                f();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            done = true;
-        });
-        while (!done) {
-            options.whileWaiting();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        worker.join();
-        waiting = false;
-        if (failure)
-            std::rethrow_exception(failure);
     }
 
     void forgetCache()
@@ -877,6 +916,8 @@ int CalcHost::documentCount()
 
 bool CalcHost::isRunning() const
 {
+    if (impl_->waiting && !impl_->calls.onThread())
+        return true;  // an operation is under way in it
     try {
         impl_->run([] {});
         return true;
@@ -887,8 +928,11 @@ bool CalcHost::isRunning() const
 
 bool CalcHost::isVisible() const
 {
+    if (impl_->waiting && !impl_->calls.onThread())
+        return impl_->lastVisible;  // it cannot be asked while an operation is under way
+    bool visible = false;
     try {
-        return impl_->run([&] {
+        visible = impl_->run([&] {
             auto model = impl_->findActive();
             if (!model.is())
                 return false;
@@ -896,8 +940,9 @@ bool CalcHost::isVisible() const
             return window.is() && window->isVisible();
         });
     } catch (const SpreadsheetError&) {
-        return false;
     }
+    impl_->lastVisible = visible;
+    return visible;
 }
 
 void CalcHost::show()
@@ -1029,7 +1074,8 @@ void CalcHost::closeActiveWorkbook()
         // The frame's own close command: Calc asks about unsaved changes itself.
         ++impl_->sink->ownClose;
         try {
-            impl_->runWaiting([&] { helper->executeDispatch(frame, ".uno:CloseDoc", "_self", 0, {}); });
+            // Calc may ask about unsaved changes: the call returns when the user has answered.
+            helper->executeDispatch(frame, ".uno:CloseDoc", "_self", 0, {});
         } catch (...) {
             --impl_->sink->ownClose;
             throw;

@@ -27,9 +27,11 @@ namespace calc {
 // written here agree with a workbook's widths in Excel; row heights and page margins are
 // points, 72 to the inch: points = hundredths × 72 / 2540.
 //
-// Threads: call the host from one thread (the UI thread). Calc's listeners run on the
-// bridge's threads; their events are handed to `post`, which the UI makes a queued call
-// onto its own thread. Without `post` events are delivered on the thread that hears them.
+// Threads: call the host from one thread (the UI thread). With `whileWaiting` each operation
+// runs on a call thread of the host's own while the caller waits, so that the UI can keep
+// painting through a long one. Calc's listeners run on the bridge's threads; their events
+// are handed to `post`, which the UI makes a queued call onto its own thread. Without `post`
+// events are delivered on the thread that hears them.
 class CalcHost : public sheet::SpreadsheetHost {
 public:
     struct Options {
@@ -38,10 +40,12 @@ public:
         int connectTimeoutMs = 30000;
         // Runs a task on the UI thread later (a queued invocation).
         std::function<void(std::function<void()>)> post;
-        // Called over and over on the calling thread while a call waits for the user to
-        // answer a question of Calc's own (closing a modified workbook); the UI keeps
-        // painting there and accepts no input. Other operations throw meanwhile.
+        // Called over and over on the calling thread while an operation takes longer than
+        // `patienceMs` (a long write, opening a workbook, Calc's own question about unsaved
+        // changes); the UI keeps painting there and accepts no input. Other operations throw
+        // meanwhile; isRunning and isVisible answer from what they knew.
         std::function<void()> whileWaiting;
+        int patienceMs = 100;
     };
 
     // Makes the process ignore SIGPIPE (a dead office's pipe must not end the program).
