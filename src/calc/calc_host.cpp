@@ -13,6 +13,7 @@
 #include <com/sun/star/awt/XUserInputInterception.hpp>
 #include <com/sun/star/awt/XWindow2.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/bridge/BridgeFactory.hpp>
 #include <com/sun/star/bridge/XBridge.hpp>
@@ -471,6 +472,9 @@ public:
     Reference<frame::XController> cachedController;
     unsigned cachedGeneration = ~0u;
     std::vector<Reference<frame::XController>> watchedViews;
+    // The key of the text format "@" in the workbook that looked it up last.
+    Reference<frame::XModel> textFormatOwner;
+    sal_Int32 textFormatKey = 0;
     // Takes every listener and interceptor back out of the office. An office left with
     // references into a closed connection aborts the next time it calls them.
     std::vector<std::function<void()>> unregister;
@@ -499,6 +503,7 @@ public:
         cachedModel.clear();
         cachedController.clear();
         linked.clear();
+        textFormatOwner.clear();
         watchedViews.clear();
         quitGuard.clear();
         documentWatch.clear();
@@ -1304,9 +1309,11 @@ void CalcHost::pasteSpacedRows(CellRef topLeft, int rowStep,
         // anything splits the block there and is left out.
         std::vector<bool> held(static_cast<size_t>(height), false);
         Reference<css_sheet::XCellRangesQuery> query(block, UNO_QUERY_THROW);
+        const sal_Int32 top = topLeft.row - 1;
         for (const auto& a : query->queryContentCells(kCellContent)->getRangeAddresses())
-            for (sal_Int32 r = a.StartRow; r <= a.EndRow; ++r)
-                held[static_cast<size_t>(r - (topLeft.row - 1))] = true;
+            for (sal_Int32 r = std::max(a.StartRow, top); r <= std::min(a.EndRow, top + height - 1);
+                 ++r)
+                held[static_cast<size_t>(r - top)] = true;
         const auto heldBetween = [&](sal_Int32 i) {  // between list rows i and i + 1
             for (sal_Int32 r = i * rowStep + 1; r < (i + 1) * rowStep; ++r)
                 if (held[static_cast<size_t>(r)])
@@ -1347,24 +1354,36 @@ void CalcHost::insertCellsShiftDown(CellRef from, CellRef to)
 void CalcHost::setTextFormat(CellRef from, CellRef to)
 {
     impl_->run([&] {
-        Reference<util::XNumberFormatsSupplier> supplier(impl_->activeModel(), UNO_QUERY_THROW);
-        auto formats = supplier->getNumberFormats();
-        const lang::Locale locale;
-        sal_Int32 key = formats->queryKey("@", locale, false);
-        if (key < 0)
-            key = formats->addNew("@", locale);
+        // A workbook keeps the key of a format for its life: looked up once per workbook.
+        auto model = impl_->activeModel();
+        if (model != impl_->textFormatOwner) {
+            Reference<util::XNumberFormatsSupplier> supplier(model, UNO_QUERY_THROW);
+            auto formats = supplier->getNumberFormats();
+            const lang::Locale locale;
+            sal_Int32 key = formats->queryKey("@", locale, false);
+            if (key < 0)
+                key = formats->addNew("@", locale);
+            impl_->textFormatKey = key;
+            impl_->textFormatOwner = model;
+        }
         Reference<beans::XPropertySet> props(impl_->range(from, to), UNO_QUERY_THROW);
-        props->setPropertyValue("NumberFormat", uno::Any(key));
+        props->setPropertyValue("NumberFormat", uno::Any(impl_->textFormatKey));
     });
 }
 
 void CalcHost::setCentred(CellRef from, CellRef to)
 {
     impl_->run([&] {
-        Reference<beans::XPropertySet> props(impl_->range(from, to), UNO_QUERY_THROW);
-        props->setPropertyValue("HoriJustify", uno::Any(table::CellHoriJustify_CENTER));
-        // VertJustify takes the CellVertJustify2 constants: 2 is centre.
-        props->setPropertyValue("VertJustify", uno::Any(sal_Int32(2)));
+        Reference<beans::XMultiPropertySet> props(impl_->range(from, to), UNO_QUERY_THROW);
+        // Both in one call (names in alphabetical order). VertJustify takes the
+        // CellVertJustify2 constants: 2 is centre.
+        Sequence<OUString> names(2);
+        names.getArray()[0] = "HoriJustify";
+        names.getArray()[1] = "VertJustify";
+        Sequence<uno::Any> values(2);
+        values.getArray()[0] <<= table::CellHoriJustify_CENTER;
+        values.getArray()[1] <<= sal_Int32(2);
+        props->setPropertyValues(names, values);
     });
 }
 
