@@ -7,8 +7,11 @@
 #include "sheet/ui/transfer_command.h"
 #include "sheet/ui/transfer_panel.h"
 #include "support/cp932_literals.h"
+#include "sheet/ui/ui_thread_bridge.h"
 #include "support/ui/scripted_dialogs.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -19,6 +22,16 @@ namespace {
 
 using calc_testing::DyingHost;
 using calc_testing::TestOffice;
+
+// A widget that counts its paintings.
+class PaintProbe final : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
 
 TEST(TransferOnCalc, AnOfficeDyingMidTransferIsReportedAndANewOneTakesTheNextTransfer)
 {
@@ -57,6 +70,57 @@ TEST(TransferOnCalc, AnOfficeDyingMidTransferIsReportedAndANewOneTakesTheNextTra
     EXPECT_EQ(host.cellText({2, 7}), sj("端子6"));
     EXPECT_EQ(host.cellText({3, 7}), "2");
     EXPECT_EQ(panel->rowBox()->text(), QStringLiteral("8"));
+}
+
+TEST(TransferOnCalc, TheWindowPaintsUnderTheBusyCursorWhileCalcWorks)
+{
+    QWidget window;
+    auto* panel = new sheet::ui::TransferPanel(&window);
+    auto* probe = new PaintProbe(&window);
+    window.show();
+    TestOffice office;
+    auto options = office.hostOptions();
+    options.patienceMs = 0;  // every spreadsheet call counts as a long one here
+    // The calls before the overwrite question run without the busy cursor; from the first
+    // one under it, every later one is under it too.
+    int busyWaits = 0;
+    int idleWaitsAfterBusy = 0;
+    options.whileWaiting = [&, paint = sheet::ui::paintWithoutInput()] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        if (cursor && cursor->shape() == Qt::WaitCursor)
+            ++busyWaits;
+        else if (busyWaits > 0)
+            ++idleWaitsAfterBusy;
+        probe->update();
+        paint();
+    };
+    calc::CalcHost host(options);
+    office.start(host);
+    host.newWorkbook();
+
+    app::ProgramState state;
+    state.list.setLayout(marking_list::CountBoxMode::OneBox);
+    for (int i = 1; i <= 300; ++i)
+        state.list.appendRow({"0" + std::to_string(i), "2", ""});
+    testing_support::ScriptedDialogs dialogs;
+    sheet::ui::TransferCommand command(state, host, dialogs, *panel);
+    panel->setSpacing(1);
+    panel->columnBox()->setText(QStringLiteral("C"));
+    panel->rowBox()->setText(QStringLiteral("4"));
+    dialogs.answers = {testing_support::ScriptedDialogs::Answer::Yes};
+    busyWaits = 0;
+    probe->paints = 0;
+
+    panel->transferButton()->click();
+    EXPECT_GT(busyWaits, 0);
+    EXPECT_EQ(idleWaitsAfterBusy, 0) << "the busy cursor stays while the window paints";
+    EXPECT_GT(probe->paints, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "and goes when the transfer ends";
+    EXPECT_TRUE(dialogs.informed.isEmpty());
+    EXPECT_EQ(panel->rowBox()->text(), QStringLiteral("604"));
+    EXPECT_EQ(host.cellText({3, 602}), "0300");
+    EXPECT_EQ(host.cellText({4, 602}), "2");
+    EXPECT_EQ(host.cellText({3, 603}), "");
 }
 
 }  // namespace
