@@ -2,7 +2,9 @@
 // start to its return: a 1000-row 1BOX list with counts and numbering end values, written
 // "連続", "1行置" and "3行置", each with insert mode off and on and the width link on, and in
 // reverse order; beside them the same transfer written one call per cell. Each transfer also
-// counts the messages the program sends to the office.
+// counts the writes the program makes into the office's pipe: one per call or release, and a
+// few more when a large block goes out in parts while the office is busy. The table at the
+// end shows the fastest of the runs with its count.
 //
 // With --visible-office the office shows its windows (run it under Xvfb), so the time spent
 // redrawing the sheet counts as it does for the user.
@@ -42,7 +44,8 @@
 namespace {
 
 // Every message to the office goes out through send() on the UNO pipe's socket; counting the
-// calls here counts the round trips and releases a transfer costs.
+// calls here counts the round trips and releases a transfer costs (a large message may take
+// several sends).
 std::atomic<long> sendCalls{0};
 
 }  // namespace
