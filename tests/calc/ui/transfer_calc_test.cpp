@@ -38,7 +38,10 @@ TEST(TransferOnCalc, AnOfficeDyingMidTransferIsReportedAndANewOneTakesTheNextTra
     QWidget window;
     auto* panel = new sheet::ui::TransferPanel(&window);
     TestOffice office;
-    DyingHost host(office.hostOptions(), office);
+    // As the program has it: the calls run on the host's call thread while the UI waits.
+    auto options = office.hostOptions();
+    options.whileWaiting = sheet::ui::paintWithoutInput();
+    DyingHost host(options, office);
     office.start(host);
     host.newWorkbook();
 
