@@ -12,6 +12,7 @@ DestinationTableBox::DestinationTableBox(QWidget* parent) : QComboBox(parent)
 {
     setAccessibleName(QStringLiteral("テーブルデータ転送先"));
     setEditable(true);
+    lineEdit()->setAccessibleName(accessibleName());
     setInsertPolicy(QComboBox::NoInsert);
     for (int n = 0; n < kDestinationItems; ++n)
         addItem(QString::fromLatin1(destinationItem(n)));

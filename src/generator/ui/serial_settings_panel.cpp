@@ -93,6 +93,7 @@ SerialSettingsPanel::SerialSettingsPanel(GeneratorPanel& panel, QWidget* parent)
         box->addItems({QStringLiteral("1.25"), QStringLiteral("2.0"), QStringLiteral("3.5"),
                        QStringLiteral("5.5"), QStringLiteral("8.0")});
         box->lineEdit()->setMaxLength(kWireSizeLength);
+        box->lineEdit()->setAccessibleName(box->accessibleName());
         box->lineEdit()->setValidator(validator);
         box->setCurrentText(QString::fromLatin1(initialSizes[k]));
         box->setFixedWidth(60);

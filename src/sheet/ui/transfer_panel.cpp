@@ -37,6 +37,7 @@ TransferPanel::TransferPanel(QWidget* parent)
     sheetBox_->setMinimumContentsLength(6);
     sheetBox_->setToolTip(QStringLiteral("エクセルシート名の変更とシートの選択ができます"));
     sheetBox_->setAccessibleName(QStringLiteral("シート名"));
+    sheetBox_->lineEdit()->setAccessibleName(sheetBox_->accessibleName());
     columnBox_->setMaxLength(3);
     columnBox_->setAccessibleName(QStringLiteral("列"));
     columnBox_->setToolTip(QStringLiteral("列を指定します（ここにA(1)からCV(100)まで入力できます\n"

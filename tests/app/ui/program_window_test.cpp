@@ -134,10 +134,8 @@ protected:
 
 bool isControl(const QWidget* w)
 {
-    // A combo box's own line edit speaks through the combo box, a table's headers through
-    // the table.
-    if (qobject_cast<const QComboBox*>(w->parentWidget()) ||
-        qobject_cast<const QAbstractItemView*>(w->parentWidget()))
+    // A table's headers speak through the table.
+    if (qobject_cast<const QAbstractItemView*>(w->parentWidget()))
         return false;
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
