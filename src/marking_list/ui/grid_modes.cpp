@@ -2,7 +2,6 @@
 
 #include "marking_list/cell_input.h"
 #include "marking_list/grid_mode_rules.h"
-#include "marking_list/list_undo.h"
 #include "marking_list/marker_rules.h"
 #include "marking_list/ui/grid_menu.h"
 #include "marking_list/ui/line_break_panel.h"
@@ -495,105 +494,6 @@ bool GridModes::eventFilter(QObject* watched, QEvent* event)
             return numberingKey(editor, static_cast<QKeyEvent*>(event));
     }
     return false;
-}
-
-// ---- text operations ------------------------------------------------------------------------
-
-TargetCells GridModes::selectedCells() const
-{
-    const QModelIndexList selected = parts_.grid->selectionModel()->selectedIndexes();
-    TargetCells cells;
-    cells.column = std::max(parts_.grid->selectionLeftColumn(), 1);
-    cells.topRow = parts_.grid->selectionTopRow();
-    cells.bottomRow = cells.topRow;
-    for (const QModelIndex& i : selected)
-        cells.bottomRow = std::max(cells.bottomRow, i.row() + 1);
-    return cells;
-}
-
-void GridModes::finishOperation(const TextOpResult& result, const std::string& before, const QString& notFound,
-                                QString (*done)(int))
-{
-    QWidget* window = parts_.grid->window();
-    if (result.status == TextOpStatus::MissingInput)
-        return;
-    if (result.status == TextOpStatus::NotFound) {
-        dialogs_.inform(window, notFound);
-        return;
-    }
-    state_.generatorUndoVisible = false;
-    state_.undoEnabled = false;
-    state_.redoEnabled = false;
-    state_.undoSnapshot = before;
-    state_.snapshotRequested = true;
-    state_.textPanelUndoEnabled = true;
-    parts_.grid->viewport()->update();
-    Q_EMIT undoStateChanged();
-    dialogs_.inform(window, done(result.changedCells));
-}
-
-void GridModes::runTextOperation(TextOperationsPanel::Operation operation)
-{
-    const TargetCells cells = selectedCells();
-    const std::string before = state_.list.snapshot(cells.topRow);
-    TextOperationsPanel* panel = parts_.textPanel;
-    switch (operation) {
-    case TextOperationsPanel::Operation::Replace: {
-        const auto in = panel->replaceInput();
-        finishOperation(replaceInCells(state_.list, cells, in.target, in.occurrence, in.replacement), before,
-                        messages::replaceNotFound(), &messages::replaced);
-        break;
-    }
-    case TextOperationsPanel::Operation::Delete: {
-        const auto in = panel->deleteInput();
-        finishOperation(deleteInCells(state_.list, cells, in.target, in.occurrence), before,
-                        messages::deleteNotFound(), &messages::deleted);
-        break;
-    }
-    case TextOperationsPanel::Operation::Insert: {
-        const InsertRequest in = panel->insertInput();
-        const bool byKeyword = in.byKeyword && !in.keyword.empty();
-        finishOperation(insertInCells(state_.list, cells, in), before,
-                        byKeyword ? messages::keywordNotFound() : messages::positionNotFound(), &messages::inserted);
-        break;
-    }
-    }
-}
-
-void GridModes::runBulkLineBreak()
-{
-    const TargetCells cells = selectedCells();
-    const std::string before = state_.list.snapshot(cells.topRow);
-    finishOperation(insertLineBreaks(state_.list, cells.topRow, cells.bottomRow, parts_.lineBreakPanel->request()),
-                    before, messages::lineBreakNotFound(), &messages::lineBreaksInserted);
-}
-
-void GridModes::panelUndo()
-{
-    MarkingGrid* grid = parts_.grid;
-    const RestoreResult result =
-        undo(state_, grid->selectionTopRow(), grid->topVisibleRow(), UndoSource::TextPanel);
-    if (result.outcome == UndoOutcome::NotOffered)
-        return;
-    grid->selectCell(1, result.selectRow);
-    grid->setTopVisibleRow(result.topVisibleRow);
-    Q_EMIT undoStateChanged();
-}
-
-void GridModes::convertToHalfWidth()
-{
-    state_.generatorUndoVisible = false;
-    state_.snapshotRequested = true;
-    state_.undoEnabled = true;
-    state_.redoEnabled = false;
-    const std::string before = state_.list.snapshot(state_.list.nextFreeRow());
-    if (before != state_.undoSnapshot)
-        state_.undoSnapshot = before;
-    convertListToHalfWidth(state_.list);
-    parts_.grid->viewport()->update();
-    Q_EMIT undoStateChanged();
-    if (backToGenerator_)
-        backToGenerator_();
 }
 
 }  // namespace marking_list::ui
