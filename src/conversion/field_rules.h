@@ -1,0 +1,70 @@
+#pragma once
+
+#include "conversion/settings_set.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The rules of a settings set's boxes that do not depend on widgets: which keys they take,
+// which column names and numbers each column box holds, and what leaving a box keeps.
+namespace conversion {
+
+// The three kinds of column box, which reach different distances to the right.
+enum class ColumnField {
+    Column,     // column 1 to 4: up to 100, "CV"
+    CountColumn,  // the count box in WireAndPlate: up to 101, "CW"
+    NumberingColumn,  // the numbering column: up to 102, "CX"
+};
+
+// The highest column number the box accepts.
+int highestColumn(ColumnField field);
+
+// The column box a field of the set is, in the set's mode; nothing for the boxes that do not
+// name a column there (the count in the first three modes, column 3 in CableLine, ...).
+std::optional<ColumnField> columnFieldOf(ConversionMode mode, SetField field);
+
+// Digits only, at least one.
+bool isWholeNumber(std::string_view text);
+
+// A column box's text as it may stay when the box is left: empty, a number from 1 to the
+// field's highest column, or one letter A-Z, or two capital letters "A?" / "B?" / "C?" up to
+// the field's highest column.
+bool isValidColumnSpec(std::string_view text, ColumnField field);
+
+// The column number a valid, non-empty ColumnSpec names.
+std::optional<int> columnSpecNumber(std::string_view text, ColumnField field);
+
+// The ColumnSpec as letters: letters stay, numbers 1-26 are A-Z, 27-52 AA-AZ, 53-78 BA-BZ,
+// 79-102 CA-CX. Empty for a text that names no column up to CX.
+std::string resolveColumn(std::string_view text);
+
+// ---- Keys --------------------------------------------------------------------------
+
+// Column boxes (and the count box in WireAndPlate): digits and capital letters. Another key
+// is dropped with "列指定は数字・英大文字のみ入力できます"; Backspace and Enter always pass.
+bool isColumnKey(char c);
+// Row boxes and the count box in the first three modes: digits, others dropped silently.
+bool isDigitKey(char c);
+// The occurrence index boxes: "1" to "5".
+bool isIndexKey(char c);
+
+// ---- Leaving a box -----------------------------------------------------------------
+
+enum class LeaveOutcome {
+    Keep,
+    ClearAndStay,          // the box is emptied and keeps the focus
+    ClearAndGoToRowStart,  // row end is emptied, the focus goes to row start
+};
+
+// A column box of the given kind.
+LeaveOutcome leaveColumnBox(std::string_view text, ColumnField field);
+// The count box in SingleColumn, ColumnSeries and CableLine: empty, or a whole number that
+// does not begin with "0".
+LeaveOutcome leaveCountBox(std::string_view text);
+// Row start: a text beginning with "0" goes.
+LeaveOutcome leaveRowStart(std::string_view text);
+// Row end: not without a row start, and not below it.
+LeaveOutcome leaveRowEnd(std::string_view rowStart, std::string_view rowEnd);
+
+}  // namespace conversion
