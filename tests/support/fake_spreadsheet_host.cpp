@@ -184,6 +184,7 @@ void FakeSpreadsheetHost::selectRange(CellRef from, CellRef to)
 std::string FakeSpreadsheetHost::cellText(CellRef cell)
 {
     operation();
+    ++cellReads;
     const auto& cells = activeSheet().cells;
     auto it = cells.find({cell.row, cell.column});
     return it == cells.end() ? std::string() : it->second;
@@ -203,6 +204,7 @@ void FakeSpreadsheetHost::setCellText(CellRef cell, const std::string& text)
 std::vector<std::vector<std::string>> FakeSpreadsheetHost::blockText(CellRef from, CellRef to)
 {
     operation();
+    blockReads.emplace_back(from, to);
     std::vector<std::vector<std::string>> rows;
     const auto& cells = activeSheet().cells;
     for (int r = from.row; r <= to.row; ++r) {

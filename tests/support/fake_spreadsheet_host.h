@@ -39,6 +39,8 @@ public:
     std::vector<std::string> inertKeys;
     int blockWrites = 0;  // calls of setBlockText, pasteBlockText and pasteSpacedRows
     int cellWrites = 0;   // calls of setCellText
+    std::vector<std::pair<sheet::CellRef, sheet::CellRef>> blockReads;  // calls of blockText
+    int cellReads = 0;    // calls of cellText
     bool quitCalled = false;
     bool userCloseRefused = false;
     std::vector<std::string> openedPaths;
