@@ -41,6 +41,19 @@ std::string resolveColumn(std::string_view text);
 
 // ---- Keys --------------------------------------------------------------------------
 
+// What a box takes as typed keys.
+enum class KeyRule {
+    ColumnKeys,  // digits and capital letters; another key draws the column-key message
+    Digits,      // another key is dropped silently
+    IndexDigits, // "1" to "5", others dropped silently
+    Any,
+};
+KeyRule keyRule(ConversionMode mode, SetField field);
+bool acceptsKey(KeyRule rule, char c);
+
+// The most bytes a box holds; 0 for no limit.
+int maxLength(SetField field);
+
 // Column boxes (and the count box in WireAndPlate): digits and capital letters. Another key
 // is dropped with "列指定は数字・英大文字のみ入力できます"; Backspace and Enter always pass.
 bool isColumnKey(char c);
@@ -66,5 +79,22 @@ LeaveOutcome leaveCountBox(std::string_view text);
 LeaveOutcome leaveRowStart(std::string_view text);
 // Row end: not without a row start, and not below it.
 LeaveOutcome leaveRowEnd(std::string_view rowStart, std::string_view rowEnd);
+
+// ---- A whole set, as if typed --------------------------------------------------------
+
+// Why the boxes could not hold a set's texts, for texts that arrive without typing (the
+// command line): the first shown box, in the Enter order, that would have refused its text.
+struct TypedRefusal {
+    enum class Reason {
+        ColumnKey,  // a key the column boxes refuse: "列指定は数字・英大文字のみ入力できます"
+        Key,        // a key the box drops silently
+        TooLong,    // longer than the box holds
+        Cleared,    // the box would be emptied when left
+    };
+    SetField field = SetField::Column1;
+    Reason reason = Reason::Key;
+    friend bool operator==(const TypedRefusal&, const TypedRefusal&) = default;
+};
+std::optional<TypedRefusal> refusedAsTyped(const SettingsSet& set);
 
 }  // namespace conversion

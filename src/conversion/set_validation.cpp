@@ -30,41 +30,6 @@ SetCheck failed(SetCheckOutcome outcome, SetField field)
     return check;
 }
 
-const std::string& textOf(const SettingsSet& set, SetField field)
-{
-    switch (field) {
-    case SetField::Column1:
-        return set.column1;
-    case SetField::Column2:
-        return set.column2;
-    case SetField::Column3:
-        return set.column3;
-    case SetField::Column4:
-        return set.column4;
-    case SetField::RowStart:
-        return set.rowStart;
-    case SetField::RowEnd:
-        return set.rowEnd;
-    case SetField::Count:
-        return set.count;
-    case SetField::Numbering:
-        return set.numbering;
-    case SetField::FirstTarget:
-        return set.first.target;
-    case SetField::FirstReplacement:
-        return set.first.replacement;
-    case SetField::SecondTarget:
-        return set.second.target;
-    case SetField::SecondReplacement:
-        return set.second.replacement;
-    case SetField::FirstIndex:
-        return set.first.index;
-    case SetField::SecondIndex:
-        return set.second.index;
-    }
-    return set.column1;
-}
-
 ResolvedPair resolvedPair(const ReplacementPair& pair)
 {
     return {pair.target, pair.replacement, wholeNumber(pair.index)};
@@ -79,7 +44,7 @@ SetCheck checkSet(const SettingsSet& set, bool blankForEmptyText)
     for (SetField field : {SetField::Column1, SetField::Column2, SetField::RowStart,
                            SetField::RowEnd, SetField::Count}) {
         const bool required = field != SetField::Column2 || mode == ConversionMode::ColumnSeries;
-        if (required && textOf(set, field).empty())
+        if (required && fieldText(set, field).empty())
             return failed(SetCheckOutcome::MissingInput, field);
     }
     if (set.replacementOn) {
@@ -92,7 +57,7 @@ SetCheck checkSet(const SettingsSet& set, bool blankForEmptyText)
     for (SetField field : {SetField::Column1, SetField::Column2, SetField::Column3,
                            SetField::Column4, SetField::Count, SetField::Numbering}) {
         const auto kind = columnFieldOf(mode, field);
-        const std::string& text = textOf(set, field);
+        const std::string& text = fieldText(set, field);
         if (kind && !text.empty() && !columnSpecNumber(text, *kind))
             return failed(SetCheckOutcome::BadColumn, field);
     }

@@ -4,6 +4,27 @@
 
 namespace conversion {
 
+const std::string& fieldText(const SettingsSet& set, SetField field)
+{
+    switch (field) {
+    case SetField::Column1: return set.column1;
+    case SetField::Column2: return set.column2;
+    case SetField::Column3: return set.column3;
+    case SetField::Column4: return set.column4;
+    case SetField::RowStart: return set.rowStart;
+    case SetField::RowEnd: return set.rowEnd;
+    case SetField::Count: return set.count;
+    case SetField::Numbering: return set.numbering;
+    case SetField::FirstTarget: return set.first.target;
+    case SetField::FirstReplacement: return set.first.replacement;
+    case SetField::SecondTarget: return set.second.target;
+    case SetField::SecondReplacement: return set.second.replacement;
+    case SetField::FirstIndex: return set.first.index;
+    case SetField::SecondIndex: return set.second.index;
+    }
+    return set.column1;
+}
+
 bool fieldShown(const SettingsSet& set, SetField field)
 {
     const ConversionMode mode = set.mode;

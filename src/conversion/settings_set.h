@@ -58,6 +58,9 @@ enum class SetField {
     SecondIndex,  // not in the Enter order
 };
 
+// The text of a box of the set.
+const std::string& fieldText(const SettingsSet& set, SetField field);
+
 // Whether the mode shows the field (the replacement boxes follow the replacement switch).
 bool fieldShown(const SettingsSet& set, SetField field);
 

@@ -172,3 +172,82 @@ TEST(SettingsSet, CopyTakesTheFirstTargetAndIndexOnly)
 }
 
 }  // namespace
+
+namespace {
+
+using conversion::TypedRefusal;
+
+SettingsSet typedWireSet()
+{
+    SettingsSet set;
+    set.column1 = "A";
+    set.rowStart = "1";
+    set.rowEnd = "5";
+    set.count = "B";
+    return set;
+}
+
+TEST(SetFieldRules, KeysFollowTheBoxAndTheMode)
+{
+    using conversion::KeyRule;
+    using conversion::keyRule;
+    EXPECT_EQ(keyRule(ConversionMode::WireAndPlate, SetField::Count), KeyRule::ColumnKeys);
+    EXPECT_EQ(keyRule(ConversionMode::SingleColumn, SetField::Count), KeyRule::Digits);
+    EXPECT_EQ(keyRule(ConversionMode::CableLine, SetField::Column3), KeyRule::Any);
+    EXPECT_EQ(keyRule(ConversionMode::ColumnSeries, SetField::Column3), KeyRule::ColumnKeys);
+    EXPECT_EQ(keyRule(ConversionMode::ColumnSeries, SetField::SecondIndex), KeyRule::IndexDigits);
+    EXPECT_FALSE(conversion::acceptsKey(KeyRule::IndexDigits, '6'));
+    EXPECT_TRUE(conversion::acceptsKey(KeyRule::Any, '\xE0'));
+    EXPECT_EQ(conversion::maxLength(SetField::RowEnd), 4);
+    EXPECT_EQ(conversion::maxLength(SetField::Numbering), 3);
+    EXPECT_EQ(conversion::maxLength(SetField::Column3), 0);
+}
+
+TEST(SetFieldRules, WholeSetAsTypedRefusesWhatTheBoxesWould)
+{
+    using R = TypedRefusal::Reason;
+    const struct {
+        const char* name;
+        void (*change)(SettingsSet&);
+        std::optional<TypedRefusal> refusal;
+    } cases[] = {
+        {"fine", [](SettingsSet&) {}, std::nullopt},
+        {"lower case column", [](SettingsSet& s) { s.column1 = "a"; },
+         TypedRefusal{SetField::Column1, R::ColumnKey}},
+        {"count column CW", [](SettingsSet& s) { s.count = "CW"; }, std::nullopt},
+        {"column CW", [](SettingsSet& s) { s.column1 = "CW"; },
+         TypedRefusal{SetField::Column1, R::Cleared}},
+        {"row with a letter", [](SettingsSet& s) { s.rowStart = "1a"; },
+         TypedRefusal{SetField::RowStart, R::Key}},
+        {"row of five digits", [](SettingsSet& s) { s.rowEnd = "10000"; },
+         TypedRefusal{SetField::RowEnd, R::TooLong}},
+        {"row end below start", [](SettingsSet& s) { s.rowEnd = "0"; },
+         TypedRefusal{SetField::RowEnd, R::Cleared}},
+        {"row start 0", [](SettingsSet& s) { s.rowStart = "0"; },
+         TypedRefusal{SetField::RowStart, R::Cleared}},
+        {"numbering CX", [](SettingsSet& s) { s.numbering = "CX"; }, std::nullopt},
+        {"hidden column 2 not looked at", [](SettingsSet& s) { s.column2 = "x"; }, std::nullopt},
+        {"count 05 in SingleColumn",
+         [](SettingsSet& s) { s.mode = ConversionMode::SingleColumn; s.count = "05"; },
+         TypedRefusal{SetField::Count, R::Cleared}},
+        {"count column in SingleColumn",
+         [](SettingsSet& s) { s.mode = ConversionMode::SingleColumn; },
+         TypedRefusal{SetField::Count, R::Key}},
+        {"remarks take anything",
+         [](SettingsSet& s) { s.mode = ConversionMode::CableLine; s.count = "1"; s.column3 = "a b"; },
+         std::nullopt},
+        {"index 6",
+         [](SettingsSet& s) { s.replacementOn = true; s.first = {"-", "/", "6"}; },
+         TypedRefusal{SetField::FirstIndex, R::Key}},
+        {"index of two digits",
+         [](SettingsSet& s) { s.replacementOn = true; s.second = {"-", "/", "12"}; },
+         TypedRefusal{SetField::SecondIndex, R::TooLong}},
+    };
+    for (const auto& c : cases) {
+        SettingsSet set = typedWireSet();
+        c.change(set);
+        EXPECT_EQ(conversion::refusedAsTyped(set), c.refusal) << c.name;
+    }
+}
+
+}  // namespace
