@@ -7,46 +7,9 @@ namespace conversion {
 
 namespace {
 
-constexpr int kHighestResolvable = 102;  // "CX"
-
 bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
-// The number of a digits-only text, or nothing when it does not fit.
-std::optional<int> numberOf(std::string_view text)
-{
-    if (!isWholeNumber(text))
-        return std::nullopt;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-// "A".."Z", "AA".."BZ", "CA".."C?" as a column number; nothing for other texts.
-std::optional<int> lettersNumber(std::string_view text)
-{
-    if (text.size() == 1 && isCapital(text[0]))
-        return text[0] - 'A' + 1;
-    if (text.size() == 2 && text[0] >= 'A' && text[0] <= 'C' && isCapital(text[1]))
-        return (text[0] - 'A' + 1) * 26 + (text[1] - 'A' + 1);
-    return std::nullopt;
-}
-
 }  // namespace
-
-int highestColumn(ColumnField field)
-{
-    switch (field) {
-    case ColumnField::Column:
-        return 100;
-    case ColumnField::CountColumn:
-        return 101;
-    case ColumnField::NumberingColumn:
-        return 102;
-    }
-    return 100;
-}
 
 std::optional<ColumnField> columnFieldOf(ConversionMode mode, SetField field)
 {
@@ -81,31 +44,15 @@ bool isWholeNumber(std::string_view text)
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::optional<int> columnSpecNumber(std::string_view text, ColumnField field)
+std::optional<int> wholeNumber(std::string_view text)
 {
-    const std::optional<int> number = isWholeNumber(text) ? numberOf(text) : lettersNumber(text);
-    if (!number || *number < 1 || *number > highestColumn(field))
+    if (!isWholeNumber(text))
         return std::nullopt;
-    return number;
-}
-
-bool isValidColumnSpec(std::string_view text, ColumnField field)
-{
-    return text.empty() || columnSpecNumber(text, field).has_value();
-}
-
-std::string resolveColumn(std::string_view text)
-{
-    if (lettersNumber(text))
-        return std::string(text);
-    const std::optional<int> number = numberOf(text);
-    if (!number || *number < 1 || *number > kHighestResolvable)
-        return {};
-    const int n = *number;
-    if (n <= 26)
-        return std::string(1, static_cast<char>('A' + n - 1));
-    const int first = (n - 1) / 26;  // 1: A?, 2: B?, 3: C?
-    return {static_cast<char>('A' + first - 1), static_cast<char>('A' + (n - 1) % 26)};
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 KeyRule keyRule(ConversionMode mode, SetField field)
@@ -176,7 +123,7 @@ bool isIndexKey(char c) { return c >= '1' && c <= '5'; }
 
 LeaveOutcome leaveColumnBox(std::string_view text, ColumnField field)
 {
-    return isValidColumnSpec(text, field) ? LeaveOutcome::Keep : LeaveOutcome::ClearAndStay;
+    return ColumnSpec{text}.keptIn(field) ? LeaveOutcome::Keep : LeaveOutcome::ClearAndStay;
 }
 
 LeaveOutcome leaveCountBox(std::string_view text)
@@ -199,8 +146,8 @@ LeaveOutcome leaveRowEnd(std::string_view rowStart, std::string_view rowEnd)
         return LeaveOutcome::Keep;
     if (rowStart.empty())
         return LeaveOutcome::ClearAndGoToRowStart;
-    const auto start = numberOf(rowStart);
-    const auto end = numberOf(rowEnd);
+    const auto start = wholeNumber(rowStart);
+    const auto end = wholeNumber(rowEnd);
     if (start && end && *end < *start)
         return LeaveOutcome::ClearAndStay;
     return LeaveOutcome::Keep;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/column_spec.h"
 #include "conversion/settings_set.h"
 
 #include <optional>
@@ -10,34 +11,14 @@
 // which column names and numbers each column box holds, and what leaving a box keeps.
 namespace conversion {
 
-// The three kinds of column box, which reach different distances to the right.
-enum class ColumnField {
-    Column,     // column 1 to 4: up to 100, "CV"
-    CountColumn,  // the count box in WireAndPlate: up to 101, "CW"
-    NumberingColumn,  // the numbering column: up to 102, "CX"
-};
-
-// The highest column number the box accepts.
-int highestColumn(ColumnField field);
-
 // The column box a field of the set is, in the set's mode; nothing for the boxes that do not
 // name a column there (the count in the first three modes, column 3 in CableLine, ...).
 std::optional<ColumnField> columnFieldOf(ConversionMode mode, SetField field);
 
 // Digits only, at least one.
 bool isWholeNumber(std::string_view text);
-
-// A column box's text as it may stay when the box is left: empty, a number from 1 to the
-// field's highest column, or one letter A-Z, or two capital letters "A?" / "B?" / "C?" up to
-// the field's highest column.
-bool isValidColumnSpec(std::string_view text, ColumnField field);
-
-// The column number a valid, non-empty ColumnSpec names.
-std::optional<int> columnSpecNumber(std::string_view text, ColumnField field);
-
-// The ColumnSpec as letters: letters stay, numbers 1-26 are A-Z, 27-52 AA-AZ, 53-78 BA-BZ,
-// 79-102 CA-CX. Empty for a text that names no column up to CX.
-std::string resolveColumn(std::string_view text);
+// Its value; nothing when the text is no whole number or too large a one.
+std::optional<int> wholeNumber(std::string_view text);
 
 // ---- Keys --------------------------------------------------------------------------
 

@@ -20,6 +20,16 @@ void emptyRows(MarkingList& list)
                 list.setCell(column, row, {});
 }
 
+// The part before the next TAB (a TAB is never part of a double-byte character); `rest`
+// keeps what follows it.
+std::string_view cut(std::string_view& rest)
+{
+    const size_t tab = rest.find('\t');
+    const std::string_view part = rest.substr(0, tab);
+    rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
+    return part;
+}
+
 }  // namespace
 
 void emptyListCells(MarkingList& list)
@@ -37,17 +47,12 @@ void copyIntoList(const ConversionResult& result, MarkingList& list)
     int row = 0;
     for (const std::string& line : result.lines) {
         ++row;
-        const std::string_view all(line);
-        const size_t tab1 = all.find('\t');
-        const size_t tab2 = tab1 == std::string_view::npos ? tab1 : all.find('\t', tab1 + 1);
-        const std::string_view text = all.substr(0, tab1);
-        const std::string_view count =
-            tab1 == std::string_view::npos ? std::string_view() : all.substr(tab1 + 1, tab2 - tab1 - 1);
-        const std::string_view numbering =
-            tab2 == std::string_view::npos ? std::string_view() : all.substr(tab2 + 1);
+        std::string_view rest(line);
+        const std::string_view text = cut(rest);
+        const std::string_view count = cut(rest);
         list.setCell(1, row, std::string(text));
         list.setCell(2, row, std::string(count));
-        list.setCell(3, row, std::string(numbering));
+        list.setCell(3, row, std::string(rest));  // the numbering, with any further TAB
     }
     list.setNextFreeRow(result.rowCount() + 1);
 }

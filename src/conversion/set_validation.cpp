@@ -2,25 +2,11 @@
 
 #include "conversion/field_rules.h"
 
-#include <array>
-#include <charconv>
-
 namespace conversion {
 
 namespace {
 
 constexpr int kHighestRow = 9999;
-
-std::optional<int> wholeNumber(const std::string& text)
-{
-    if (!isWholeNumber(text))
-        return std::nullopt;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 SetCheck failed(SetCheckOutcome outcome, SetField field)
 {
@@ -58,7 +44,7 @@ SetCheck checkSet(const SettingsSet& set, bool blankForEmptyText)
                            SetField::Column4, SetField::Count, SetField::Numbering}) {
         const auto kind = columnFieldOf(mode, field);
         const std::string& text = fieldText(set, field);
-        if (kind && !text.empty() && !columnSpecNumber(text, *kind))
+        if (kind && !text.empty() && !ColumnSpec{text}.number(*kind))
             return failed(SetCheckOutcome::BadColumn, field);
     }
 
@@ -82,25 +68,25 @@ SetCheck checkSet(const SettingsSet& set, bool blankForEmptyText)
     plan.mode = mode;
     plan.rowStart = *start;
     plan.rowEnd = *end;
-    plan.column1 = resolveColumn(set.column1);
+    plan.column1 = ColumnSpec{set.column1}.letters();
     switch (mode) {
     case ConversionMode::SingleColumn:
         plan.count = set.count;
         break;
     case ConversionMode::ColumnSeries:
-        plan.column2 = resolveColumn(set.column2);
-        plan.column3 = resolveColumn(set.column3);
-        plan.column4 = resolveColumn(set.column4);
+        plan.column2 = ColumnSpec{set.column2}.letters();
+        plan.column3 = ColumnSpec{set.column3}.letters();
+        plan.column4 = ColumnSpec{set.column4}.letters();
         plan.count = set.count;
         break;
     case ConversionMode::CableLine:
-        plan.column2 = resolveColumn(set.column2);
+        plan.column2 = ColumnSpec{set.column2}.letters();
         plan.remarks = set.column3;
         plan.count = set.count;
         break;
     case ConversionMode::WireAndPlate:
-        plan.countColumn = resolveColumn(set.count);
-        plan.numberingColumn = resolveColumn(set.numbering);
+        plan.countColumn = ColumnSpec{set.count}.letters();
+        plan.numberingColumn = ColumnSpec{set.numbering}.letters();
         plan.blankForEmptyText = blankForEmptyText;
         break;
     }

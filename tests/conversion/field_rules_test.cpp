@@ -23,7 +23,7 @@ TEST(ColumnSpec, NumbersBecomeLettersUpToCx)
         {"ab", ""},   {"99999999999", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(conversion::resolveColumn(c.spec), c.letters) << c.spec;
+        EXPECT_EQ(conversion::ColumnSpec{c.spec}.letters(), c.letters) << c.spec;
 }
 
 TEST(ColumnSpec, EachBoxReachesItsOwnLastColumn)
@@ -44,7 +44,7 @@ TEST(ColumnSpec, EachBoxReachesItsOwnLastColumn)
         {"A1", C, false},  {"1A", C, false},  {"a", C, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(conversion::isValidColumnSpec(c.text, c.field), c.kept)
+        EXPECT_EQ(conversion::ColumnSpec{c.text}.keptIn(c.field), c.kept)
             << c.text << " in field " << static_cast<int>(c.field);
         EXPECT_EQ(conversion::leaveColumnBox(c.text, c.field),
                   c.kept ? LeaveOutcome::Keep : LeaveOutcome::ClearAndStay)
