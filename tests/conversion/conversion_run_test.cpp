@@ -1,5 +1,8 @@
 #include "conversion/conversion_run.h"
 
+#include "conversion/list_copy.h"
+#include "marking_list/marking_list.h"
+
 #include "support/cp932_literals.h"
 #include "support/fake_spreadsheet_host.h"
 
@@ -64,6 +67,11 @@ TEST_F(ConversionRun, SingleColumnReadsTheRangeInOneBlock)
     EXPECT_EQ(host.blockReads[0].second, (sheet::CellRef{2, 7}));
     EXPECT_EQ(host.cellReads, 0);
     EXPECT_FALSE(state.resultFullWidth);
+
+    marking_list::MarkingList list;
+    conversion::copyIntoList(state.result, list);
+    EXPECT_EQ(list.nextFreeRow(), 6);
+    EXPECT_EQ(list.row(5), (std::vector<std::string>{"W-7", "2", ""}));
 }
 
 TEST_F(ConversionRun, EachRunOfNeighbouringColumnsIsOneBlock)
@@ -102,9 +110,16 @@ TEST_F(ConversionRun, AppendAddsAndItsUndoTakesOnlyTheAppendedLines)
     EXPECT_EQ(state.result.lines[5], "A6\t1\t");
     EXPECT_EQ(state.kind, RunKind::New);
 
+    marking_list::MarkingList list;
+    conversion::copyIntoList(state.result, list);
     conversion::undoAppend(state);
     EXPECT_EQ(state.result.rowCount(), 5);
     EXPECT_EQ(state.result.lines.back(), "A5\t1\t");
+    conversion::refillList(state.result, list);
+    EXPECT_EQ(list.nextFreeRow(), 6);
+    EXPECT_EQ(list.cell(1, 5), "A5");
+    for (int row = 6; row <= 8; ++row)
+        EXPECT_EQ(list.cell(1, row), "") << row;
 
     ASSERT_TRUE(run({single("A", "9", "10", "1")}).finished());  // a new run starts over
     EXPECT_EQ(state.result.lines, (std::vector<std::string>{"A9\t1\t", "A10\t1\t"}));
