@@ -2,6 +2,7 @@
 
 #include "sheet/transfer.h"
 #include "support/cp932_literals.h"
+#include "support/list_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,10 @@ namespace {
 
 void fillThreeBox(MarkingList& list, int rows)
 {
-    list.setLayout(CountBoxMode::ThreeBox);
+    std::vector<std::vector<std::string>> cells;
     for (int i = 1; i <= rows; ++i)
-        list.appendRow({sj("線") + std::to_string(i), "1", "", "2", ""});
+        cells.push_back({sj("線") + std::to_string(i), "1", "", "2", ""});
+    testing_support::fillRows(list, CountBoxMode::ThreeBox, cells);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "sheet/transfer.h"
 #include "support/cp932_literals.h"
+#include "support/list_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,7 @@ class CalcTransferTest : public CalcSuite {
 protected:
     void fill(CountBoxMode mode, const Block& rows)
     {
-        list.setLayout(mode);
-        for (const auto& r : rows)
-            list.appendRow(r);
+        testing_support::fillRows(list, mode, rows);
     }
     sheet::TransferResult transfer(TransferRequest request)
     {

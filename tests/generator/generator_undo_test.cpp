@@ -2,6 +2,7 @@
 
 #include "app/program_state.h"
 #include "generator/sequence_expansion.h"
+#include "support/list_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,7 @@ namespace {
 
 void fillRows(app::ProgramState& state, int rows)
 {
-    for (int r = 1; r <= rows; ++r)
-        state.list.appendRow({"R" + std::to_string(r), "1", ""});
+    testing_support::fillNumbered(state.list, rows, "R");
 }
 
 TEST(GeneratorUndo, AppendedRowsAreEmptiedAndTheViewFollows)

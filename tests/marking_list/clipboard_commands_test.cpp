@@ -2,6 +2,7 @@
 #include "marking_list/clipboard_commands.h"
 #include "marking_list/list_undo.h"
 #include "support/cp932_literals.h"
+#include "support/list_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,7 @@ using Texts = std::vector<std::string>;
 
 void fillNumbered(app::ProgramState& state, int rows)
 {
-    for (int i = 1; i <= rows; ++i)
-        state.list.appendRow({std::to_string(i), "1", ""});
+    testing_support::fillNumbered(state.list, rows);
 }
 
 CellRange at(int column, int row)

@@ -2,6 +2,7 @@
 #include "marking_list/list_undo.h"
 #include "marking_list/row_commands.h"
 #include "support/cp932_literals.h"
+#include "support/list_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,12 @@ namespace {
 
 void fill(app::ProgramState& state, std::initializer_list<const char*> texts)
 {
-    for (const char* t : texts)
-        state.list.appendRow({t, "1", ""});
+    testing_support::fillTexts(state.list, {texts.begin(), texts.end()});
 }
 
 void fillNumbered(app::ProgramState& state, int rows)
 {
-    for (int i = 1; i <= rows; ++i)
-        state.list.appendRow({std::to_string(i), "1", ""});
+    testing_support::fillNumbered(state.list, rows);
 }
 
 std::vector<std::string> markingTexts(const app::ProgramState& state)

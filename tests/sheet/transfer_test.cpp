@@ -2,6 +2,7 @@
 
 #include "support/cp932_literals.h"
 #include "support/fake_spreadsheet_host.h"
+#include "support/list_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,7 @@ using testing_support::FakeSpreadsheetHost;
 
 namespace {
 
-void fill(MarkingList& list, CountBoxMode mode, const std::vector<std::vector<std::string>>& rows)
-{
-    list.setLayout(mode);
-    for (const auto& r : rows)
-        list.appendRow(r);
-}
+using testing_support::fillRows;
 
 std::string at(FakeSpreadsheetHost& host, int column, int row)
 {
@@ -30,7 +26,7 @@ std::string at(FakeSpreadsheetHost& host, int column, int row)
 TEST(Transfer, ContinuousOneBoxBlockWithCounts)
 {
     MarkingList list;
-    fill(list, CountBoxMode::OneBox, {{"R1", "2", "1"}, {"R2", "", ""}, {"0042", "3", "5"}});
+    fillRows(list, CountBoxMode::OneBox, {{"R1", "2", "1"}, {"R2", "", ""}, {"0042", "3", "5"}});
     FakeSpreadsheetHost host;
     const auto result = sheet::runTransfer(host, list, {1, 5, 0, false, false, false});
 
@@ -60,7 +56,7 @@ TEST(Transfer, SpacingPutsRowsApartAndMovesTheTarget)
     for (const Case& c : {Case{1, {5, 7, 9}, 11}, Case{2, {5, 8, 11}, 14},
                           Case{3, {5, 9, 13}, 17}}) {
         MarkingList list;
-        fill(list, CountBoxMode::OneBox, {{"A1", "1", ""}, {"A2", "1", ""}, {"A3", "1", ""}});
+        fillRows(list, CountBoxMode::OneBox, {{"A1", "1", ""}, {"A2", "1", ""}, {"A3", "1", ""}});
         FakeSpreadsheetHost host;
         host.setCellText({1, 6}, "keep");
         const auto result = sheet::runTransfer(host, list, {1, 5, c.spacing, false, false, false});
@@ -91,7 +87,7 @@ TEST(Transfer, InsertModeShiftsTheBlockColumnsOnly)
     };
     for (const auto& c : cases) {
         MarkingList list;
-        fill(list, c.mode, c.rows);
+        fillRows(list, c.mode, c.rows);
         FakeSpreadsheetHost host;
         for (int column = 1; column <= 7; ++column)
             host.setCellText({column, 2}, "old" + std::to_string(column));
@@ -110,7 +106,7 @@ TEST(Transfer, TextLayoutSecondTextGoesToTheNextColumnName)
 {
     for (const int target : {25, 26}) {  // Y, then Z whose neighbour is AA
         MarkingList list;
-        fill(list, CountBoxMode::Text, {{sj("端子"), sj("盤A")}});
+        fillRows(list, CountBoxMode::Text, {{sj("端子"), sj("盤A")}});
         FakeSpreadsheetHost host;
         ASSERT_TRUE(sheet::runTransfer(host, list, {target, 1, 0, false, false, false}).done);
         EXPECT_EQ(at(host, target, 1), sj("端子"));
@@ -122,7 +118,7 @@ TEST(Transfer, TextLayoutSecondTextGoesToTheNextColumnName)
 TEST(Transfer, ReverseWritesTheLastRowFirst)
 {
     MarkingList list;
-    fill(list, CountBoxMode::OneBox, {{"A1", "", ""}, {"A2", "", ""}, {"A3", "", ""}});
+    fillRows(list, CountBoxMode::OneBox, {{"A1", "", ""}, {"A2", "", ""}, {"A3", "", ""}});
     for (int spacing : {0, 1}) {
         FakeSpreadsheetHost host;
         ASSERT_TRUE(sheet::runTransfer(host, list, {2, 3, spacing, false, false, true}).done);
@@ -149,7 +145,7 @@ TEST(Transfer, WidthLinkFitsTheTextColumn)
     };
     for (const auto& c : cases) {
         MarkingList list;
-        fill(list, CountBoxMode::OneBox, {{c.text, "1", ""}, {"X", "", ""}});
+        fillRows(list, CountBoxMode::OneBox, {{c.text, "1", ""}, {"X", "", ""}});
         FakeSpreadsheetHost host;
         host.setColumnWidth(3, c.current);
         ASSERT_TRUE(sheet::runTransfer(host, list, {3, 1, 0, false, true, false}).done);
@@ -168,7 +164,7 @@ TEST(Transfer, FailureKeepsWhatWasWritten)
     };
     for (const Case c : {Case{3, 0}, Case{4, 3}}) {
         MarkingList list;
-        fill(list, CountBoxMode::OneBox, {{"A1", "", ""}, {"A2", "", ""}, {"A3", "", ""}});
+        fillRows(list, CountBoxMode::OneBox, {{"A1", "", ""}, {"A2", "", ""}, {"A3", "", ""}});
         FakeSpreadsheetHost host;
         host.failAfter = c.failingStep;
         const auto result = sheet::runTransfer(host, list, {1, 1, 1, false, false, false});

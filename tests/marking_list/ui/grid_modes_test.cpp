@@ -10,6 +10,7 @@
 #include "support/cp932_literals.h"
 #include "support/ui/scripted_dialogs.h"
 #include "text/ui/qt_text.h"
+#include "support/list_builder.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -75,8 +76,10 @@ protected:
 
     void fill(std::initializer_list<const char*> texts)
     {
+        std::vector<std::string> cp932;
         for (const char* t : texts)
-            state.list.appendRow({sj(t), "1", ""});
+            cp932.push_back(sj(t));
+        testing_support::fillTexts(state.list, cp932);
         refresh();
     }
     // What the state refresh does every 100 ms.

@@ -9,6 +9,7 @@
 #include "support/cp932_literals.h"
 #include "support/ui/fake_clipboard.h"
 #include "support/ui/scripted_dialogs.h"
+#include "support/list_builder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,8 +49,7 @@ protected:
     // Rows, then the window's state refresh.
     void fill(std::initializer_list<const char*> texts)
     {
-        for (const char* t : texts)
-            state.list.appendRow({t, "1", ""});
+        testing_support::fillTexts(state.list, {texts.begin(), texts.end()});
         panel.applyStates(app::controlStates(state, {}));
     }
     QAction* action(Item item) { return panel.gridMenu().action(item); }

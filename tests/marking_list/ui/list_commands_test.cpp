@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "support/cp932_literals.h"
+#include "support/list_builder.h"
 
 #include <QSignalSpy>
 #include <QStringList>
@@ -62,11 +63,7 @@ protected:
             texts.push_back(state.list.cell(1, r));
         return texts;
     }
-    void fill(int rows)
-    {
-        for (int i = 1; i <= rows; ++i)
-            state.list.appendRow({std::to_string(i), "1", ""});
-    }
+    void fill(int rows) { testing_support::fillNumbered(state.list, rows); }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "sheet/ui/sheet_messages.h"
 #include "support/fake_spreadsheet_host.h"
 #include "support/ui/scripted_dialogs.h"
+#include "support/list_builder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,9 +49,7 @@ protected:
 
     void fill(CountBoxMode mode, const std::vector<std::vector<std::string>>& rows)
     {
-        state.list.setLayout(mode);
-        for (const auto& r : rows)
-            state.list.appendRow(r);
+        testing_support::fillRows(state.list, mode, rows);
     }
     void target(const QString& column, const QString& row)
     {
