@@ -1,9 +1,9 @@
 #include "marking_list/ui/line_break_panel.h"
 
 #include "marking_list/ui/operation_field.h"
+#include "marking_list/ui/side_column_rows.h"
 
 #include <QButtonGroup>
-#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -30,7 +30,7 @@ LineBreakPanel::LineBreakPanel(QWidget* parent) : QWidget(parent)
         f->setAcceptedCharacters(accepted);
         f->setMaxLength(maxLength);
         if (maxLength == 1)
-            f->setFixedWidth(24);
+            f->setFixedWidth(kOneCharacterFieldWidth);
         return f;
     };
     minLength_ = field(digits, 1);
@@ -55,23 +55,14 @@ LineBreakPanel::LineBreakPanel(QWidget* parent) : QWidget(parent)
     keyword_->setAccessibleName(QStringLiteral("キーワード"));
     occurrence_->setAccessibleName(QStringLiteral("番目"));
 
-    // The panel stands in the window's narrow side column: one short row under the other.
-    auto row = [](std::initializer_list<QWidget*> widgets) {
-        auto* r = new QHBoxLayout;
-        r->setSpacing(2);
-        for (QWidget* w : widgets)
-            r->addWidget(w);
-        r->addStretch(1);
-        return r;
-    };
-    rows->addLayout(row({minLength_, new QLabel(QStringLiteral("文字以上の行"), box)}));
+    rows->addLayout(leftAlignedRow({minLength_, new QLabel(QStringLiteral("文字以上の行"), box)}));
     rows->addWidget(byPosition_);
-    rows->addLayout(row({position_, new QLabel(QStringLiteral("文字目"), box)}));
+    rows->addLayout(leftAlignedRow({position_, new QLabel(QStringLiteral("文字目"), box)}));
     rows->addWidget(byKeyword_);
-    rows->addLayout(row({keyword_, occurrence_, new QLabel(QStringLiteral("番目"), box)}));
+    rows->addLayout(leftAlignedRow({keyword_, occurrence_, new QLabel(QStringLiteral("番目"), box)}));
     rows->addWidget(before_);
     rows->addWidget(after_);
-    rows->addLayout(row({ok_, undo_}));
+    rows->addLayout(leftAlignedRow({ok_, undo_}));
 
     byPosition_->setChecked(true);
     before_->setChecked(true);

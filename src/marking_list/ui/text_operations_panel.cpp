@@ -1,6 +1,7 @@
 #include "marking_list/ui/text_operations_panel.h"
 
 #include "marking_list/ui/operation_field.h"
+#include "marking_list/ui/side_column_rows.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -17,23 +18,10 @@ namespace {
 const QString kOccurrenceDigits = QStringLiteral("12345");
 const QString kPositionDigits = QStringLiteral("123456789");
 constexpr int kKeywordLength = 10;
-constexpr int kOneCharacterWidth = 24;
 
 QLabel* label(const QString& text, QWidget* parent)
 {
     return new QLabel(text, parent);
-}
-
-// The panel stands in the window's narrow side column: one short row under the other, each
-// row's widgets side by side from the left.
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
-{
-    auto* r = new QHBoxLayout;
-    r->setSpacing(2);
-    for (QWidget* w : widgets)
-        r->addWidget(w);
-    r->addStretch(1);
-    return r;
 }
 
 QVBoxLayout* column(QWidget* page)
@@ -90,7 +78,7 @@ OperationField* TextOperationsPanel::makeField(const QString& accepted, int maxL
     if (maxLength > 0)
         f->setMaxLength(maxLength);
     if (maxLength == 1)
-        f->setFixedWidth(kOneCharacterWidth);
+        f->setFixedWidth(kOneCharacterFieldWidth);
     f->setToolTip(hint);
     return f;
 }
@@ -124,11 +112,11 @@ QWidget* TextOperationsPanel::buildReplacePage()
     c->addWidget(label(QStringLiteral("置換前文字（列）"), page));
     c->addWidget(replaceTarget_);
     c->addWidget(label(QStringLiteral("対象文字（列）が"), page));
-    c->addLayout(row({label(QStringLiteral("複数時"), page), replaceOccurrence_,
+    c->addLayout(leftAlignedRow({label(QStringLiteral("複数時"), page), replaceOccurrence_,
                       label(QStringLiteral("番目"), page)}));
     c->addWidget(label(QStringLiteral("置換文字（列）"), page));
     c->addWidget(replacement_);
-    c->addLayout(row({makeOk(Operation::Replace), makeUndo()}));
+    c->addLayout(leftAlignedRow({makeOk(Operation::Replace), makeUndo()}));
 
     using K = OperationField::Key;
     auto toOccurrence = [this] { replaceOccurrence_->setFocus(); };
@@ -174,11 +162,11 @@ QWidget* TextOperationsPanel::buildInsertPage()
     c->addWidget(insertText_);
     c->addWidget(insertByPosition_);
     c->addWidget(insertByKeyword_);
-    c->addLayout(row({insertPosition_, positionLabel_, insertKeyword_, insertOccurrence_,
+    c->addLayout(leftAlignedRow({insertPosition_, positionLabel_, insertKeyword_, insertOccurrence_,
                       keywordOccurrenceLabel_}));
     c->addWidget(insertBefore_);
     c->addWidget(insertAfter_);
-    c->addLayout(row({makeOk(Operation::Insert), makeUndo()}));
+    c->addLayout(leftAlignedRow({makeOk(Operation::Insert), makeUndo()}));
 
     connect(insertByKeyword_, &QRadioButton::toggled, this, [this](bool on) { chooseInsertWay(on); });
     insertByPosition_->setChecked(true);
@@ -219,9 +207,9 @@ QWidget* TextOperationsPanel::buildDeletePage()
     c->addWidget(label(QStringLiteral("削除文字（列）"), page));
     c->addWidget(deleteTarget_);
     c->addWidget(label(QStringLiteral("対象文字（列）が"), page));
-    c->addLayout(row({label(QStringLiteral("複数時"), page), deleteOccurrence_,
+    c->addLayout(leftAlignedRow({label(QStringLiteral("複数時"), page), deleteOccurrence_,
                       label(QStringLiteral("番目"), page)}));
-    c->addLayout(row({makeOk(Operation::Delete), makeUndo()}));
+    c->addLayout(leftAlignedRow({makeOk(Operation::Delete), makeUndo()}));
 
     using K = OperationField::Key;
     auto ok = [this] { ok_[2]->click(); };
