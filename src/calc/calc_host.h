@@ -24,7 +24,8 @@ namespace calc {
 //
 // Units: Calc keeps lengths in 1/100 mm. Column widths are converted with 195.8 hundredths
 // of a millimetre per character, the rule Calc's own Excel filters use, so widths read and
-// written here agree with a workbook's widths in Excel; row heights and page margins are
+// written here agree with a workbook's widths in Excel, and a width written reads back the
+// same to a hundredth of a character (columnWidthHundredthMm); row heights and page margins are
 // points, 72 to the inch: points = hundredths × 72 / 2540.
 //
 // Threads: call the host from one thread (the UI thread). With `whileWaiting` each operation
@@ -67,6 +68,8 @@ public:
         std::string numberFormat;  // the format code, "@" for text
         bool centred = false;      // horizontally and vertically
         bool wrapped = false;
+        std::string fontName;  // CP932, the font of Japanese text
+        double fontSize = 0;
     };
     CellStyle cellStyle(sheet::CellRef cell);
     // A cell's formula as the input line shows it ("=1+1"; a text or a number as itself) and
@@ -75,6 +78,9 @@ public:
     void setCellFormula(sheet::CellRef cell, const std::string& formula);
     std::string cellNote(sheet::CellRef cell);
     void setCellNote(sheet::CellRef cell, const std::string& note);
+    // Saves a copy of the active workbook as an Excel 97-2003 workbook (.xls), replacing
+    // `path`, for checking what a workbook keeps through that format.
+    void saveWorkbookCopyAsXls(const std::string& path);
     // Documents of any kind the office holds.
     int documentCount();
 
@@ -119,6 +125,8 @@ public:
     void setColumnWidth(int column, double characters) override;
     double rowHeight(int row) override;
     void setRowHeight(int row, double points) override;
+    void setColumnWidths(int firstColumn, const std::vector<double>& characters) override;
+    void setRowHeights(int firstRow, const std::vector<double>& points) override;
     void setSheetFont(const std::string& name, double size) override;
     sheet::PageMargins pageMargins() override;
     void setPageMargins(const sheet::PageMargins& margins) override;

@@ -11,6 +11,7 @@
 #include <com/sun/star/frame/XDispatchHelper.hpp>
 #include <com/sun/star/frame/XDispatchProvider.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/frame/XTitle.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
@@ -124,6 +125,22 @@ Reference<frame::XModel> CalcHost::Impl::load(const OUString& url)
     link(model, model->getCurrentController());
     cachedGeneration = sink->generation;
     return model;
+}
+
+void CalcHost::saveWorkbookCopyAsXls(const std::string& path)
+{
+    impl_->run([&] {
+        OUString url;
+        if (osl::FileBase::getFileURLFromSystemPath(toOUString(path), url) != osl::FileBase::E_None)
+            throw SpreadsheetError("not a file path");
+        Sequence<beans::PropertyValue> args(2);
+        args.getArray()[0].Name = "FilterName";
+        args.getArray()[0].Value <<= OUString("MS Excel 97");
+        args.getArray()[1].Name = "Overwrite";
+        args.getArray()[1].Value <<= true;
+        Reference<frame::XStorable> storable(impl_->activeModel(), UNO_QUERY_THROW);
+        storable->storeToURL(url, args);
+    });
 }
 
 int CalcHost::documentCount()

@@ -48,6 +48,12 @@ CalcHost::CellStyle CalcHost::cellStyle(CellRef cell)
         props->getPropertyValue("VertJustify") >>= vertical;
         style.centred = horizontal == table::CellHoriJustify_CENTER && vertical == 2;
         props->getPropertyValue("IsTextWrapped") >>= style.wrapped;
+        OUString font;
+        props->getPropertyValue("CharFontNameAsian") >>= font;
+        style.fontName = toCp932(font);
+        float height = 0;
+        props->getPropertyValue("CharHeightAsian") >>= height;
+        style.fontSize = height;
         return style;
     });
 }
@@ -120,7 +126,7 @@ double CalcHost::columnWidth(int column)
     return impl_->run([&] {
         sal_Int32 width = 0;
         columnProps(impl_->activeSheet(), column)->getPropertyValue("Width") >>= width;
-        return hundredthMmToCharacters(width);
+        return columnWidthFromHundredthMm(width);
     });
 }
 
@@ -128,7 +134,7 @@ void CalcHost::setColumnWidth(int column, double characters)
 {
     impl_->run([&] {
         columnProps(impl_->activeSheet(), column)
-            ->setPropertyValue("Width", uno::Any(hundredths(charactersToHundredthMm(characters))));
+            ->setPropertyValue("Width", uno::Any(static_cast<sal_Int32>(columnWidthHundredthMm(characters))));
     });
 }
 
@@ -137,7 +143,7 @@ double CalcHost::rowHeight(int row)
     return impl_->run([&] {
         sal_Int32 height = 0;
         rowProps(impl_->activeSheet(), row)->getPropertyValue("Height") >>= height;
-        return hundredthMmToPoints(height);
+        return rowHeightFromHundredthMm(height);
     });
 }
 
@@ -145,7 +151,57 @@ void CalcHost::setRowHeight(int row, double points)
 {
     impl_->run([&] {
         rowProps(impl_->activeSheet(), row)
-            ->setPropertyValue("Height", uno::Any(hundredths(pointsToHundredthMm(points))));
+            ->setPropertyValue("Height", uno::Any(static_cast<sal_Int32>(rowHeightHundredthMm(points))));
+    });
+}
+
+namespace {
+// Runs of equal sizes: [first, last) index ranges of `sizes` whose values are the same, so
+// that each run is set with one call on the rows or columns it covers.
+template <typename SetRun>
+void forEachRun(const std::vector<double>& sizes, SetRun setRun)
+{
+    size_t first = 0;
+    for (size_t i = 1; i <= sizes.size(); ++i) {
+        if (i == sizes.size() || sizes[i] != sizes[first]) {
+            setRun(static_cast<sal_Int32>(first), static_cast<sal_Int32>(i - 1), sizes[first]);
+            first = i;
+        }
+    }
+}
+}  // namespace
+
+void CalcHost::setColumnWidths(int firstColumn, const std::vector<double>& characters)
+{
+    impl_->run([&] {
+        if (firstColumn < 1)
+            throw SpreadsheetError("column out of range");
+        auto s = impl_->activeSheet();
+        const sal_Int32 base = firstColumn - 1;
+        forEachRun(characters, [&](sal_Int32 from, sal_Int32 to, double width) {
+            Reference<table::XColumnRowRange> cr(
+                s->getCellRangeByPosition(base + from, 0, base + to, 0), UNO_QUERY_THROW);
+            Reference<beans::XPropertySet> props(cr->getColumns(), UNO_QUERY_THROW);
+            props->setPropertyValue("Width",
+                                    uno::Any(static_cast<sal_Int32>(columnWidthHundredthMm(width))));
+        });
+    });
+}
+
+void CalcHost::setRowHeights(int firstRow, const std::vector<double>& points)
+{
+    impl_->run([&] {
+        if (firstRow < 1)
+            throw SpreadsheetError("row out of range");
+        auto s = impl_->activeSheet();
+        const sal_Int32 base = firstRow - 1;
+        forEachRun(points, [&](sal_Int32 from, sal_Int32 to, double height) {
+            Reference<table::XColumnRowRange> cr(
+                s->getCellRangeByPosition(0, base + from, 0, base + to), UNO_QUERY_THROW);
+            Reference<beans::XPropertySet> props(cr->getRows(), UNO_QUERY_THROW);
+            props->setPropertyValue("Height",
+                                    uno::Any(static_cast<sal_Int32>(rowHeightHundredthMm(height))));
+        });
     });
 }
 

@@ -53,6 +53,8 @@ public:
     void setColumnWidth(int, double) override { fail(); }
     double rowHeight(int) override { fail(); }
     void setRowHeight(int, double) override { fail(); }
+    void setColumnWidths(int, const std::vector<double>&) override { fail(); }
+    void setRowHeights(int, const std::vector<double>&) override { fail(); }
     void setSheetFont(const std::string&, double) override { fail(); }
     PageMargins pageMargins() override { fail(); }
     void setPageMargins(const PageMargins&) override { fail(); }

@@ -121,6 +121,10 @@ public:
     virtual void setColumnWidth(int column, double characters) = 0;
     virtual double rowHeight(int row) = 0;                     // points
     virtual void setRowHeight(int row, double points) = 0;
+    // The widths of the columns from `firstColumn` on, one per column, in one call.
+    virtual void setColumnWidths(int firstColumn, const std::vector<double>& characters) = 0;
+    // The heights of the rows from `firstRow` on, one per row, in one call.
+    virtual void setRowHeights(int firstRow, const std::vector<double>& points) = 0;
     virtual void setSheetFont(const std::string& name, double size) = 0;
     virtual PageMargins pageMargins() = 0;                     // points
     virtual void setPageMargins(const PageMargins& margins) = 0;

@@ -38,6 +38,31 @@ TEST(CalcUnits, ConversionRules)
     }
 }
 
+TEST(CalcUnits, WidthsAndHeightsReadBackThroughTheTwipsCalcKeeps)
+{
+    // What Calc keeps of a width or height written in 1/100 mm, handed back in 1/100 mm.
+    auto kept = [](long h) { return calc::twipsToHundredthMm(calc::hundredthMmToTwips(h)); };
+    for (long hundredths = 0; hundredths <= 25500; ++hundredths) {
+        const double characters = hundredths / 100.0;
+        const long back = kept(calc::columnWidthHundredthMm(characters));
+        ASSERT_EQ(std::lround(calc::columnWidthFromHundredthMm(back) * 100), hundredths)
+            << characters;
+    }
+    for (const double characters : {9.6078, 8.2462, 9.605, 0.004}) {
+        const long back = kept(calc::columnWidthHundredthMm(characters));
+        EXPECT_EQ(std::lround(calc::columnWidthFromHundredthMm(back) * 100),
+                  std::lround(characters * 100))
+            << characters;
+    }
+    for (long twentieths = 0; twentieths <= 409 * 20; ++twentieths) {
+        const double points = twentieths / 20.0;
+        ASSERT_DOUBLE_EQ(calc::rowHeightFromHundredthMm(kept(calc::rowHeightHundredthMm(points))),
+                         points);
+    }
+    EXPECT_DOUBLE_EQ(calc::rowHeightFromHundredthMm(kept(calc::rowHeightHundredthMm(31.1024))),
+                     31.1);
+}
+
 TEST_F(CalcHostTest, CellsAndBlocksKeepText)
 {
     host().setCellText({1, 1}, "0042");

@@ -274,13 +274,25 @@ void FakeSpreadsheetHost::insertCellsShiftDown(CellRef from, CellRef to)
 void FakeSpreadsheetHost::setTextFormat(CellRef from, CellRef to)
 {
     operation();
+    activeSheet().textFormatted.emplace_back(from, to);
+    if (static_cast<long long>(to.row - from.row + 1) * (to.column - from.column + 1) > 100000)
+        return;
     for (int r = from.row; r <= to.row; ++r)
         for (int c = from.column; c <= to.column; ++c)
             activeSheet().textFormat[{r, c}] = true;
 }
 
-void FakeSpreadsheetHost::setCentred(CellRef, CellRef) { operation(); }
-void FakeSpreadsheetHost::setWrapText(CellRef, CellRef) { operation(); }
+void FakeSpreadsheetHost::setCentred(CellRef from, CellRef to)
+{
+    operation();
+    activeSheet().centred.emplace_back(from, to);
+}
+
+void FakeSpreadsheetHost::setWrapText(CellRef from, CellRef to)
+{
+    operation();
+    activeSheet().wrapped.emplace_back(from, to);
+}
 
 double FakeSpreadsheetHost::columnWidth(int column)
 {
@@ -293,6 +305,7 @@ double FakeSpreadsheetHost::columnWidth(int column)
 void FakeSpreadsheetHost::setColumnWidth(int column, double characters)
 {
     operation();
+    ++sizeWrites;
     activeSheet().columnWidths[column] = characters;
 }
 
@@ -307,10 +320,32 @@ double FakeSpreadsheetHost::rowHeight(int row)
 void FakeSpreadsheetHost::setRowHeight(int row, double points)
 {
     operation();
+    ++sizeWrites;
     activeSheet().rowHeights[row] = points;
 }
 
-void FakeSpreadsheetHost::setSheetFont(const std::string&, double) { operation(); }
+void FakeSpreadsheetHost::setColumnWidths(int firstColumn, const std::vector<double>& characters)
+{
+    operation();
+    ++sizeWrites;
+    for (size_t i = 0; i < characters.size(); ++i)
+        activeSheet().columnWidths[firstColumn + static_cast<int>(i)] = characters[i];
+}
+
+void FakeSpreadsheetHost::setRowHeights(int firstRow, const std::vector<double>& points)
+{
+    operation();
+    ++sizeWrites;
+    for (size_t i = 0; i < points.size(); ++i)
+        activeSheet().rowHeights[firstRow + static_cast<int>(i)] = points[i];
+}
+
+void FakeSpreadsheetHost::setSheetFont(const std::string& name, double size)
+{
+    operation();
+    activeSheet().fontName = name;
+    activeSheet().fontSize = size;
+}
 
 sheet::PageMargins FakeSpreadsheetHost::pageMargins()
 {

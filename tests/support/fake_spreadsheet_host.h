@@ -20,6 +20,13 @@ public:
         std::map<int, double> rowHeights;
         std::map<std::pair<int, int>, bool> textFormat;
         sheet::PageMargins margins;
+        // The ranges made text, centred and wrapped, in the order of the calls. textFormat
+        // above holds the cells of the small ranges only (not those of a whole sheet).
+        std::vector<std::pair<sheet::CellRef, sheet::CellRef>> textFormatted{};
+        std::vector<std::pair<sheet::CellRef, sheet::CellRef>> centred{};
+        std::vector<std::pair<sheet::CellRef, sheet::CellRef>> wrapped{};
+        std::string fontName{};
+        double fontSize = 0;
     };
     struct Workbook {
         std::string name;
@@ -41,6 +48,7 @@ public:
     int cellWrites = 0;   // calls of setCellText
     std::vector<std::pair<sheet::CellRef, sheet::CellRef>> blockReads;  // calls of blockText
     int cellReads = 0;    // calls of cellText
+    int sizeWrites = 0;   // calls that set column widths or row heights
     bool quitCalled = false;
     bool userCloseRefused = false;
     std::vector<std::string> openedPaths;
@@ -103,6 +111,8 @@ public:
     void setColumnWidth(int column, double characters) override;
     double rowHeight(int row) override;
     void setRowHeight(int row, double points) override;
+    void setColumnWidths(int firstColumn, const std::vector<double>& characters) override;
+    void setRowHeights(int firstRow, const std::vector<double>& points) override;
     void setSheetFont(const std::string& name, double size) override;
     sheet::PageMargins pageMargins() override;
     void setPageMargins(const sheet::PageMargins& margins) override;
