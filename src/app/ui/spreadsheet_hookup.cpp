@@ -1,5 +1,6 @@
 #include "app/ui/spreadsheet_hookup.h"
 
+#include "app/ui/layout_hookup.h"
 #include "app/ui/messages.h"
 #include "app/ui/orange_window.h"
 #include "platform/dialogs.h"
@@ -26,6 +27,7 @@ SpreadsheetHookup::SpreadsheetHookup(OrangeWindow& window)
                                                 backToGenerator, this);
     sheetBox_ = new sheet::ui::SheetBoxBinding(*view_, services.dialogs, backToGenerator, this);
     follow_ = new sheet::ui::SpreadsheetFollow(*view_, this);
+    layout_ = new LayoutHookup(window, *view_);
 
     connect(panel.openButton(), &QPushButton::clicked, commands_,
             &sheet::ui::WorkbookCommands::open);

@@ -13,6 +13,7 @@ class WorkbookCommands;
 
 namespace app::ui {
 
+class LayoutHookup;
 class OrangeWindow;
 
 // Joins the orange-mode window to the spreadsheet: the workbook buttons, the sheet box, the
@@ -28,6 +29,7 @@ public:
     sheet::ui::WorkbookCommands& commands() { return *commands_; }
     sheet::ui::SheetBoxBinding& sheetBox() { return *sheetBox_; }
     sheet::ui::SpreadsheetFollow& follow() { return *follow_; }
+    LayoutHookup& layout() { return *layout_; }
 
     // The window has become visible: link and dock a visible spreadsheet and show its
     // sheets and active cell, or show that there is none.
@@ -42,6 +44,7 @@ private:
     sheet::ui::WorkbookCommands* commands_;
     sheet::ui::SheetBoxBinding* sheetBox_;
     sheet::ui::SpreadsheetFollow* follow_;
+    LayoutHookup* layout_;
 };
 
 // Creates the hookup as a child of the window.
