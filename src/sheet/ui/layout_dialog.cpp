@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <tuple>
 
 namespace sheet::ui {
@@ -83,6 +84,17 @@ LayoutDialog::LayoutDialog(SpreadsheetHost& host, platform::Dialogs& dialogs, QW
     connect(close_, &QPushButton::clicked, this, &QDialog::hide);
 }
 
+namespace {
+// Two lines per group and little spacing: standing at top 360, the dialog fits the 408
+// pixels left below on a 768-pixel screen.
+void compact(QGridLayout* grid)
+{
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
+}
+}  // namespace
+
 void LayoutDialog::build()
 {
     auto* columns = new QGroupBox(QStringLiteral("列幅"), this);
@@ -98,13 +110,14 @@ void LayoutDialog::build()
     widthUnits->addButton(widthMm_);
     characters_->setChecked(true);
     auto* columnGrid = new QGridLayout(columns);
+    compact(columnGrid);
     columnGrid->addWidget(new QLabel(QStringLiteral("設定列"), columns), 0, 0);
-    columnGrid->addWidget(columnList_, 0, 1, 1, 3);
+    columnGrid->addWidget(columnList_, 0, 1, 1, 4);
     columnGrid->addWidget(new QLabel(QStringLiteral("幅"), columns), 1, 0);
     columnGrid->addWidget(width_, 1, 1);
     columnGrid->addWidget(characters_, 1, 2);
     columnGrid->addWidget(widthMm_, 1, 3);
-    columnGrid->addWidget(setColumns_, 2, 3);
+    columnGrid->addWidget(setColumns_, 1, 4);
 
     auto* rows = new QGroupBox(QStringLiteral("行高さ"), this);
     rowList_ = box(rows, rowListPattern(), QStringLiteral("設定行"),
@@ -119,13 +132,20 @@ void LayoutDialog::build()
     heightUnits->addButton(heightMm_);
     points_->setChecked(true);
     auto* rowGrid = new QGridLayout(rows);
+    compact(rowGrid);
     rowGrid->addWidget(new QLabel(QStringLiteral("設定行"), rows), 0, 0);
-    rowGrid->addWidget(rowList_, 0, 1, 1, 3);
+    rowGrid->addWidget(rowList_, 0, 1, 1, 4);
     rowGrid->addWidget(new QLabel(QStringLiteral("高さ"), rows), 1, 0);
     rowGrid->addWidget(height_, 1, 1);
     rowGrid->addWidget(points_, 1, 2);
     rowGrid->addWidget(heightMm_, 1, 3);
-    rowGrid->addWidget(setRows_, 2, 3);
+    rowGrid->addWidget(setRows_, 1, 4);
+    // The value boxes and the unit buttons of both groups line up.
+    for (QWidget* value : {static_cast<QWidget*>(width_), static_cast<QWidget*>(height_)})
+        value->setFixedWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    for (QWidget* unit : {characters_, points_})
+        unit->setMinimumWidth(
+            std::max(characters_->sizeHint().width(), points_->sizeHint().width()));
 
     auto* correction = new QGroupBox(QStringLiteral("印刷補正"), this);
     const QString columnHint = QStringLiteral("列の範囲は最大A～Zまで");
@@ -140,6 +160,7 @@ void LayoutDialog::build()
     rowMeasured_ = box(correction, lengthPattern(), QStringLiteral("行 印刷実測値"));
     correct_ = new QPushButton(QStringLiteral("補正"), correction);
     auto* correctionGrid = new QGridLayout(correction);
+    compact(correctionGrid);
     correctionGrid->addWidget(new QLabel(QStringLiteral("目標長さ(mm)"), correction), 0, 4);
     correctionGrid->addWidget(new QLabel(QStringLiteral("印刷実測値(mm)"), correction), 0, 5);
     int line = 1;
@@ -153,10 +174,11 @@ void LayoutDialog::build()
         correctionGrid->addWidget(target, line, 4);
         correctionGrid->addWidget(measured, line, 5);
         for (QLineEdit* edge : {from, to})
-            edge->setFixedWidth(edge->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+            edge->setFixedWidth(edge->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
         ++line;
     }
-    correctionGrid->addWidget(correct_, line, 5);
+    // "補正" stands left of the column captions, where the range boxes have none.
+    correctionGrid->addWidget(correct_, 0, 0, 1, 4);
 
     clear_ = new QPushButton(QStringLiteral("クリア"), this);
     close_ = new QPushButton(QStringLiteral("閉じる"), this);
@@ -168,6 +190,8 @@ void LayoutDialog::build()
     buttons->addWidget(close_);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
     layout->addWidget(columns);
     layout->addWidget(rows);
     layout->addWidget(correction);

@@ -74,6 +74,9 @@ TEST_F(LayoutDialogTest, ShowsOverTheDisabledWindowUntilClosedAnyWay)
 
     showDialog();
     EXPECT_EQ(dialog.pos(), QPoint(dialog.screen()->geometry().width() - 500, 360));
+    // Whole on a 1366x768 screen: at most 500 pixels wide and 768 − 360 high (with a frame).
+    EXPECT_LE(dialog.width(), 490);
+    EXPECT_LE(dialog.height(), 380);
     EXPECT_FALSE(served.isEnabled());
     dialog.closeButton()->click();
     EXPECT_FALSE(dialog.isVisible());
