@@ -113,7 +113,8 @@ void TransferPanel::buildMenu()
 void TransferPanel::setWorkbookLinked(bool linked)
 {
     linked_ = linked;
-    formatMenu_->setEnabled(linked && !formatMenu_->isEmpty());
+    formatsOffered_ = formatsOffered_ || (linked && !formatMenu_->isEmpty());
+    formatMenu_->setEnabled(formatsOffered_);
     layoutSettings_->setEnabled(linked && layoutSettingsCommand_ != nullptr);
 }
 

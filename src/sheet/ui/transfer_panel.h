@@ -38,7 +38,8 @@ public:
     void setSpacing(int rows);
 
     // A workbook is linked (or no longer): the menu items that work on it are offered, each
-    // once it has a command.
+    // once it has a command. "エクセル　フォーマット" makes a workbook of its own: once offered,
+    // it stays offered when the last workbook closes.
     void setWorkbookLinked(bool linked);
     bool workbookLinked() const { return linked_; }
     // The command of "列幅・行高さ・印刷補正の設定".
@@ -87,6 +88,7 @@ private:
     QAction* layoutSettings_ = nullptr;
     std::function<void()> layoutSettingsCommand_;
     bool linked_ = false;
+    bool formatsOffered_ = false;
 };
 
 }  // namespace sheet::ui

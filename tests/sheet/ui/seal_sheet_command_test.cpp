@@ -24,6 +24,9 @@ TEST_F(SealSheetCommandTest, IsTheEntryOfTheFormatMenu)
     EXPECT_FALSE(panel->formatMenu()->isEnabled()) << "offered once a workbook is linked";
     panel->setWorkbookLinked(true);
     EXPECT_TRUE(panel->formatMenu()->isEnabled());
+    panel->setWorkbookLinked(false);
+    EXPECT_TRUE(panel->formatMenu()->isEnabled()) << "it makes a workbook of its own";
+    EXPECT_FALSE(panel->layoutSettingsAction()->isEnabled());
 }
 
 TEST_F(SealSheetCommandTest, AddsALinkedWorkbookLaidOutForSeals)
