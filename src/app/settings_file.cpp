@@ -8,8 +8,11 @@ bool SettingsFile::load(const std::filesystem::path& path)
 {
     lines_.clear();
     auto read = files::readWholeFile(path);
-    if (!read.bytes)
+    if (!read.bytes) {
+        loadProblem_ = read.problem;
         return false;
+    }
+    loadProblem_.reset();
     lines_ = files::splitLines(*read.bytes);
     return true;
 }
@@ -21,12 +24,15 @@ void SettingsFile::padShortImage()
         lines_.resize(kNewFileLines);
 }
 
-std::string SettingsFile::save(const std::filesystem::path& path) const
+files::WriteResult SettingsFile::save(const std::filesystem::path& path)
 {
-    return files::writeWholeFile(path, files::joinLines(lines_));
+    files::WriteResult written = files::writeWholeFile(path, files::joinLines(lines_));
+    if (written.ok())
+        loadProblem_.reset();
+    return written;
 }
 
-std::string SettingsFile::writeNewFile(const std::filesystem::path& path)
+files::WriteResult SettingsFile::writeNewFile(const std::filesystem::path& path)
 {
     return files::writeWholeFile(path, files::joinLines(std::vector<std::string>(kNewFileLines)));
 }

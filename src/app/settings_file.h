@@ -1,6 +1,9 @@
 #pragma once
 
+#include "files/whole_file.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,17 +24,26 @@ public:
     static const char* fileName() { return "velmorad.ini"; }
 
     // Reads the whole file into the image. False when it cannot be read; the image is then
-    // left empty.
+    // left empty and loadProblem() says why.
     bool load(const std::filesystem::path& path);
+    const std::optional<files::Problem>& loadProblem() const { return loadProblem_; }
+
+    // True when the last load found a file it could not read (no permission, too large, not a
+    // regular file): saving the image would replace what the user has without it being read.
+    bool wouldReplaceUnreadFile() const
+    {
+        return loadProblem_ && *loadProblem_ != files::Problem::NotFound;
+    }
 
     // The orange-mode window's rule: an image of fewer than 50 lines is padded to 51.
     void padShortImage();
 
-    // Writes the whole image. Returns an empty string, or the reason it could not be written.
-    std::string save(const std::filesystem::path& path) const;
+    // Writes the whole image. After a successful save the file holds the image, so a later
+    // save replaces nothing unread.
+    files::WriteResult save(const std::filesystem::path& path);
 
     // A new file of 51 empty lines, for a start-up that found none.
-    static std::string writeNewFile(const std::filesystem::path& path);
+    static files::WriteResult writeNewFile(const std::filesystem::path& path);
 
     // A line of the image; empty for an index past its end.
     const std::string& line(int index) const;
@@ -57,6 +69,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    std::optional<files::Problem> loadProblem_;
 };
 
 }  // namespace app

@@ -28,13 +28,14 @@ std::optional<int> wholeNumber(const std::string& word)
     return value;
 }
 
-const char* tableLoadReason(ctk::TableLoad outcome)
+std::string tableLoadReason(const ctk::TableFile& tables)
 {
-    switch (outcome) {
-    case ctk::TableLoad::NotFound: return "no such file";
-    case ctk::TableLoad::Unreadable: return "cannot be read";
+    switch (tables.outcome) {
+    case ctk::TableLoad::NotFound:
+    case ctk::TableLoad::Unreadable: return problemWords(tables.problem);
     case ctk::TableLoad::TooLarge: return "too large for a table file";
     case ctk::TableLoad::NotText: return "not a Shift-JIS text file";
+    case ctk::TableLoad::Empty: return "holds no table";
     case ctk::TableLoad::Loaded: break;
     }
     return "";
@@ -47,7 +48,7 @@ std::optional<ctk::TableFile> loadTables(const std::string& command, const std::
 {
     ctk::TableFile tables = ctk::loadTableFile(path);
     if (!tables.loaded()) {
-        complain(command + ": " + path + ": " + tableLoadReason(tables.outcome));
+        complain(command + ": " + path + ": " + tableLoadReason(tables));
         return std::nullopt;
     }
     return tables;
@@ -164,8 +165,8 @@ int runCtk(const std::vector<std::string>& words)
         return kExitRefused;
     }
     if (const auto* out = args->value("o")) {
-        if (const auto reason = files::writeWholeFile(*out, rendered.bytes); !reason.empty()) {
-            complain("ctk: " + *out + ": " + reason);
+        if (const auto written = files::writeWholeFile(*out, rendered.bytes); !written.ok()) {
+            complain("ctk: " + *out + ": " + written.detail);
             return kExitRefused;
         }
         return kExitOk;

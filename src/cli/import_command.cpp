@@ -14,7 +14,9 @@ int refuse(const std::string& path, const ctk::ImportResult& result)
 {
     switch (result.outcome) {
     case ctk::ImportOutcome::NotFound: complain(path + ": no such file"); break;
-    case ctk::ImportOutcome::Unreadable: complain(path + ": cannot be read"); break;
+    case ctk::ImportOutcome::Unreadable:
+        complain(path + ": " + problemWords(result.problem));
+        break;
     case ctk::ImportOutcome::TooLarge: complain(path + ": too large for a CTK file"); break;
     case ctk::ImportOutcome::NotText:
         complain(path + ": not a Shift-JIS text file");

@@ -42,12 +42,25 @@ std::optional<std::string> readInput(const std::string& path)
     auto read = files::readWholeFile(path, kMaxInputBytes);
     if (read.bytes)
         return std::move(*read.bytes);
-    switch (read.error) {
-    case files::ReadError::NotFound: complain(path + ": no such file"); break;
-    case files::ReadError::TooLarge: complain(path + ": larger than 16 MiB, not read"); break;
-    case files::ReadError::Unreadable: complain(path + ": cannot be read"); break;
-    }
+    if (read.problem == files::Problem::TooLarge)
+        complain(path + ": larger than 16 MiB, not read");
+    else
+        complain(path + ": " + problemWords(read.problem));
     return std::nullopt;
+}
+
+std::string problemWords(files::Problem problem)
+{
+    switch (problem) {
+    case files::Problem::NotFound: return "no such file";
+    case files::Problem::FolderMissing: return "no such folder";
+    case files::Problem::NoPermission: return "permission denied";
+    case files::Problem::NotRegularFile: return "not a regular file";
+    case files::Problem::TooLarge: return "too large";
+    case files::Problem::DiskFull: return "no space left on the disk";
+    case files::Problem::Failed: break;
+    }
+    return "cannot be read";
 }
 
 std::optional<std::vector<std::vector<std::string>>> readRows(const std::string& utf8)

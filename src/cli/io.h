@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/whole_file.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@ namespace cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitUsage = 2;
+
+// Why a file could not be read, in a few words.
+std::string problemWords(files::Problem problem);
 
 // Writes a line to standard error.
 void complain(const std::string& utf8);

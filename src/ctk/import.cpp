@@ -53,6 +53,7 @@ ImportResult importCtkFile(marking_list::MarkingList& list, const std::filesyste
     const files::ReadResult read = files::readWholeFile(path, kMaxImportBytes);
     if (!read.bytes) {
         ImportResult result;
+        result.problem = read.problem;
         switch (read.error) {
         case files::ReadError::NotFound: result.outcome = ImportOutcome::NotFound; break;
         case files::ReadError::TooLarge: result.outcome = ImportOutcome::TooLarge; break;

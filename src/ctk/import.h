@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ctk/reader.h"
+#include "files/whole_file.h"
 #include "marking_list/marking_list.h"
 
 #include <cstddef>
@@ -25,6 +26,7 @@ struct ImportResult {
     FontVariant variant = FontVariant::MarkerFont;
     int rows = 0;   // rows written into the list
     int limit = 0;  // the row limit of the file's font variant
+    files::Problem problem = files::Problem::Failed;  // why the file could not be read
 };
 
 inline constexpr int kMarkerFontImportLimit = 1000;

@@ -115,6 +115,7 @@ TableFile loadTableFile(const std::filesystem::path& path)
     TableFile file;
     const files::ReadResult read = files::readWholeFile(path, TableFile::kMaxBytes);
     if (!read.bytes) {
+        file.problem = read.problem;
         switch (read.error) {
         case files::ReadError::NotFound: file.outcome = TableLoad::NotFound; break;
         case files::ReadError::TooLarge: file.outcome = TableLoad::TooLarge; break;
@@ -128,7 +129,7 @@ TableFile loadTableFile(const std::filesystem::path& path)
         return file;
     }
     file.records = parseTableFile(bytes);
-    file.outcome = TableLoad::Loaded;
+    file.outcome = file.records.empty() ? TableLoad::Empty : TableLoad::Loaded;
     return file;
 }
 

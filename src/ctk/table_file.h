@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/whole_file.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -29,7 +31,8 @@ struct TableRecord {
 // stepped over whole. A NUL byte ends the line.
 TableRecord parseTableLine(std::string_view line);
 
-enum class TableLoad { Loaded, NotFound, Unreadable, TooLarge, NotText };
+// Empty: a file without a single line holds no table and is taken like a missing one.
+enum class TableLoad { Loaded, NotFound, Unreadable, TooLarge, NotText, Empty };
 
 struct TableFile {
     static const char* fileName() { return "velmorad.sp3"; }
@@ -38,6 +41,7 @@ struct TableFile {
 
     TableLoad outcome = TableLoad::NotFound;
     std::vector<TableRecord> records;  // line i is record i
+    files::Problem problem = files::Problem::NotFound;  // why it could not be read
     bool loaded() const { return outcome == TableLoad::Loaded; }
 };
 
@@ -45,7 +49,8 @@ struct TableFile {
 std::vector<TableRecord> parseTableFile(std::string_view bytes);
 
 // Reads and parses the file. Refuses a file larger than kMaxBytes, and one that is not CP932
-// text (NUL bytes or invalid sequences), rather than offering garbage as tables.
+// text (NUL bytes or invalid sequences), rather than offering garbage as tables. Only a file
+// with at least one record is Loaded.
 TableFile loadTableFile(const std::filesystem::path& path);
 
 }  // namespace ctk

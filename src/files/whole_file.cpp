@@ -1,6 +1,7 @@
 #include "files/whole_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -11,9 +12,27 @@
 namespace files {
 namespace {
 
-std::string systemError(const char* what)
+Problem problemOf(int error)
 {
-    return std::string(what) + ": " + std::strerror(errno);
+    switch (error) {
+    case ENOENT: return Problem::NotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Problem::NoPermission;
+    case EISDIR:
+    case ENXIO:
+    case ENODEV: return Problem::NotRegularFile;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Problem::DiskFull;
+    default: return Problem::Failed;
+    }
+}
+
+WriteResult writeFailure(const char* what, int error, std::optional<Problem> problem = {})
+{
+    return WriteResult{problem ? problem : problemOf(error),
+                       std::string(what) + ": " + std::strerror(error)};
 }
 
 class Fd {
@@ -38,11 +57,24 @@ private:
 ReadResult readWholeFile(const std::filesystem::path& path, std::size_t maxBytes)
 {
     ReadResult result;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        result.error = errno == ENOENT ? ReadError::NotFound : ReadError::Unreadable;
+    auto fail = [&result](Problem problem) {
+        result.problem = problem;
+        result.error = problem == Problem::NotFound   ? ReadError::NotFound
+                       : problem == Problem::TooLarge ? ReadError::TooLarge
+                                                      : ReadError::Unreadable;
         return result;
-    }
+    };
+    // O_NONBLOCK: opening a named pipe must not wait for a writer; it is refused below.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0)
+        return fail(problemOf(errno));
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        return fail(problemOf(errno));
+    if (!S_ISREG(info.st_mode))
+        return fail(Problem::NotRegularFile);
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return fail(Problem::TooLarge);
     std::string bytes;
     char buffer[1 << 16];
     for (;;) {
@@ -50,32 +82,37 @@ ReadResult readWholeFile(const std::filesystem::path& path, std::size_t maxBytes
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            result.error = ReadError::Unreadable;
-            return result;
+            return fail(errno == EISDIR ? Problem::NotRegularFile : Problem::Failed);
         }
         if (n == 0)
             break;
-        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
-            result.error = ReadError::TooLarge;
-            return result;
-        }
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes)
+            return fail(Problem::TooLarge);
         bytes.append(buffer, static_cast<size_t>(n));
     }
     result.bytes = std::move(bytes);
     return result;
 }
 
-std::string writeWholeFile(const std::filesystem::path& path, std::string_view bytes)
+WriteResult writeWholeFile(const std::filesystem::path& path, std::string_view bytes)
 {
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+        return writeFailure("not a regular file", EISDIR, Problem::NotRegularFile);
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
     std::string temp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
     Fd fd(::mkstemp(temp.data()));
-    if (fd.get() < 0)
-        return systemError("cannot create a file in the folder");
+    if (fd.get() < 0) {
+        const int error = errno;
+        return writeFailure("cannot create a file in the folder", error,
+                            error == ENOENT || error == ENOTDIR
+                                ? std::optional<Problem>(Problem::FolderMissing)
+                                : std::nullopt);
+    }
     auto fail = [&](const char* what) {
-        std::string reason = systemError(what);
+        const int error = errno;
         ::unlink(temp.c_str());
-        return reason;
+        return writeFailure(what, error);
     };
     for (size_t written = 0; written < bytes.size();) {
         const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);

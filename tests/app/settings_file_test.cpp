@@ -23,7 +23,7 @@ protected:
         std::vector<std::string> lines;
         for (int i = 0; i < count; ++i)
             lines.push_back(prefix + std::to_string(i));
-        ASSERT_EQ(files::writeWholeFile(path, files::joinLines(lines)), "");
+        ASSERT_TRUE(files::writeWholeFile(path, files::joinLines(lines)).ok());
     }
     std::filesystem::path dir;
     std::filesystem::path path;
@@ -38,7 +38,7 @@ TEST_F(SettingsFileTest, ShortFileIsPaddedTo51AndSavedPadded)
     ASSERT_TRUE(settings.load(path));
     settings.padShortImage();
     EXPECT_EQ(settings.lineCount(), 51);
-    ASSERT_EQ(settings.save(path), "");
+    ASSERT_TRUE(settings.save(path).ok());
     EXPECT_EQ(files::splitLines(*files::readWholeFile(path).bytes).size(), 51u);
 }
 
@@ -58,7 +58,7 @@ TEST_F(SettingsFileTest, LinesPastFiftySurviveASave)
     ASSERT_TRUE(settings.load(path));
     settings.padShortImage();
     settings.setTextRegister(0, "A-register");
-    ASSERT_EQ(settings.save(path), "");
+    ASSERT_TRUE(settings.save(path).ok());
     app::SettingsFile again;
     ASSERT_TRUE(again.load(path));
     EXPECT_EQ(again.lineCount(), 60);
@@ -88,7 +88,7 @@ TEST_F(SettingsFileTest, MissingFileLoadsNothingAndNewFileHas51EmptyLines)
 {
     app::SettingsFile settings;
     EXPECT_FALSE(settings.load(path));
-    ASSERT_EQ(app::SettingsFile::writeNewFile(path), "");
+    ASSERT_TRUE(app::SettingsFile::writeNewFile(path).ok());
     ASSERT_TRUE(settings.load(path));
     EXPECT_EQ(settings.lineCount(), 51);
     std::string expected;
@@ -103,9 +103,32 @@ TEST_F(SettingsFileTest, HostileContentLoads)
     bytes += std::string("\r\n\xFF\xFE\x00\x80\r\n", 8);
     for (int i = 0; i < 100000; ++i)
         bytes += "x\n";
-    ASSERT_EQ(files::writeWholeFile(path, bytes), "");
+    ASSERT_TRUE(files::writeWholeFile(path, bytes).ok());
     app::SettingsFile settings;
     ASSERT_TRUE(settings.load(path));
     EXPECT_EQ(settings.lineCount(), 100002);
     EXPECT_EQ(settings.line(0).size(), size_t{1} << 20);
+}
+
+TEST_F(SettingsFileTest, AnUnreadableFileIsKnownSoNoSaveReplacesItUnasked)
+{
+    app::SettingsFile missing;
+    EXPECT_FALSE(missing.load(path));
+    EXPECT_EQ(missing.loadProblem(), files::Problem::NotFound);
+    EXPECT_FALSE(missing.wouldReplaceUnreadFile());  // nothing there to lose
+
+    // A folder where the file should be: it exists and cannot be read.
+    std::filesystem::create_directories(path);
+    app::SettingsFile unread;
+    EXPECT_FALSE(unread.load(path));
+    EXPECT_EQ(unread.loadProblem(), files::Problem::NotRegularFile);
+    EXPECT_TRUE(unread.wouldReplaceUnreadFile());
+    std::filesystem::remove(path);
+
+    // Once the image is saved, the file holds it and nothing unread remains.
+    unread.setLine(3, "A-Z");
+    ASSERT_TRUE(unread.save(path).ok());
+    EXPECT_FALSE(unread.wouldReplaceUnreadFile());
+    ASSERT_TRUE(unread.load(path));
+    EXPECT_FALSE(unread.loadProblem());
 }

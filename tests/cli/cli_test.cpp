@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(CliFiles, CtkFileImportsBackAndBadFilesAreRefused)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, rows + "\t\t\n");  // the orange file ends with the empty row's line
 
-    ASSERT_EQ(files::writeWholeFile(path("binary.ctk"), std::string("\0\xFF\x81\r\x00", 5)), "");
+    ASSERT_TRUE(files::writeWholeFile(path("binary.ctk"), std::string("\0\xFF\x81\r\x00", 5)).ok());
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"import", path("binary.ctk")},
              {"import", path("missing.ctk")},
@@ -156,6 +157,32 @@ TEST_F(CliFiles, CtkFileImportsBackAndBadFilesAreRefused)
         run = runCli(args, "A\t1\n");
         EXPECT_EQ(run.status, 1) << args[1];
         EXPECT_FALSE(run.err.empty()) << args[1];
+    }
+}
+
+TEST_F(CliFiles, EmptyTableFilesAndPipesAreRefusedWithAMessage)
+{
+    ASSERT_TRUE(files::writeWholeFile(path("empty.sp3"), "").ok());
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"ctk", "--table-file", path("empty.sp3"), "--work-length", "100"}, "A\t1\n",
+         "holds no table"},
+        {{"ctk", "--table-file", path("empty.sp3"), "--table", "1"}, "A\t1\n", "holds no table"},
+        {{"tables", path("empty.sp3")}, "", "holds no table"},
+        {{"ctk", "--table-file", path("pipe")}, "A\t1\n", "not a regular file"},
+        {{"import", path("pipe")}, "", "not a regular file"},
+        {{"ctk", path("pipe")}, "", "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const auto run = runCli(c.args, c.input);
+        EXPECT_EQ(run.status, 1) << c.message << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.message;
     }
 }
 

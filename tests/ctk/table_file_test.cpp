@@ -105,6 +105,11 @@ TEST(TableFile, LoadReportsWhatItFound)
     EXPECT_EQ(ctk::loadTableFile(write("huge.sp3", std::string(ctk::TableFile::kMaxBytes + 1, '1')))
                   .outcome,
               ctk::TableLoad::TooLarge);
+    // An empty file holds no table; a lone line end is one (empty) record.
+    const auto empty = ctk::loadTableFile(write("empty.sp3", ""));
+    EXPECT_EQ(empty.outcome, ctk::TableLoad::Empty);
+    EXPECT_FALSE(empty.loaded());
+    EXPECT_EQ(ctk::loadTableFile(write("one.sp3", "\r\n")).outcome, ctk::TableLoad::Loaded);
     // Lone CRs and no final line end still separate lines.
     const auto cr = ctk::loadTableFile(write("cr.sp3", "1,0,0,7\r2,0,0,8\n3,0,0,9"));
     ASSERT_EQ(cr.records.size(), 3u);

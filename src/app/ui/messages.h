@@ -43,6 +43,23 @@ inline QString settingsNotCreated(const QString& path, const QString& reason)
         .arg(path, reason);
 }
 
+// A settings file that exists but could not be read: the program runs on an empty image and
+// leaves the file as it is.
+inline QString settingsNotRead(const QString& path, const QString& reason)
+{
+    return QStringLiteral("設定ファイルを読み込めませんでした。\r\n%1\r\n（%2）\r\n\r\n"
+                          "空の設定で起動します。このファイルはそのまま残します。")
+        .arg(path, reason);
+}
+
+// Before the empty image would replace that file.
+inline QString replaceUnreadSettings(const QString& path, const QString& reason)
+{
+    return QStringLiteral("起動時に読み込めなかった設定ファイルがあります。\r\n%1\r\n（%2）"
+                          "\r\n\r\nこのファイルを今の設定で置き換えますか？")
+        .arg(path, reason);
+}
+
 // The spreadsheet could not be linked while the window was being shown.
 inline QString spreadsheetShowFailed()
 {

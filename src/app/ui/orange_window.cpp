@@ -2,9 +2,11 @@
 
 #include "app/ui/hints.h"
 #include "app/ui/messages.h"
+#include "app/ui/settings_saving.h"
 #include "app/ui/window_menu.h"
 #include "app/ui/window_placement.h"
 #include "ctk/ui/ctk_panel.h"
+#include "files/ui/problem_text.h"
 #include "marking_list/ui/grid_menu.h"
 #include "marking_list/ui/grid_modes.h"
 #include "marking_list/ui/line_break_panel.h"
@@ -29,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -378,13 +381,18 @@ void OrangeWindow::writeSettings()
 
 bool OrangeWindow::saveSettings()
 {
-    const std::string error = settings_.save(settingsPath().toStdString());
-    if (error.empty())
+    // A file that could not be read at start-up is replaced only with the user's Yes; with a
+    // No the program quits and leaves it as it is.
+    if (!mayReplaceSettingsFile(settings_, settingsPath(), services_.dialogs, this))
+        return true;
+    const files::WriteResult written = settings_.save(settingsPath().toStdString());
+    if (written.ok())
         return true;
     // Never silent: the user chooses between quitting without the settings and staying.
     return services_.dialogs.ask(this,
-                                 messages::settingsNotSaved(settingsPath(),
-                                                            QString::fromStdString(error)),
+                                 messages::settingsNotSaved(
+                                     QDir::toNativeSeparators(settingsPath()),
+                                     files::ui::problemText(*written.problem)),
                                  platform::Dialogs::Buttons::YesCancel) ==
            platform::Dialogs::Answer::Yes;
 }

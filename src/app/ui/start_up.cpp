@@ -3,6 +3,7 @@
 #include "app/settings_file.h"
 #include "app/ui/messages.h"
 #include "app/ui/single_instance.h"
+#include "files/ui/problem_text.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 
@@ -29,10 +30,19 @@ bool bootstrapSettings(const QString& path, platform::Dialogs& dialogs)
     SettingsFile probe;
     if (probe.load(path.toStdString()))
         return true;
-    const std::string error = SettingsFile::writeNewFile(path.toStdString());
-    if (error.empty())
+    if (probe.wouldReplaceUnreadFile()) {
+        // The file is there but unreadable: what it holds is the user's, so it stays.
+        dialogs.inform(nullptr, messages::settingsNotRead(
+                                    QDir::toNativeSeparators(path),
+                                    files::ui::problemText(*probe.loadProblem())));
+        return false;
+    }
+    const files::WriteResult written = SettingsFile::writeNewFile(path.toStdString());
+    if (written.ok())
         return true;
-    dialogs.inform(nullptr, messages::settingsNotCreated(path, QString::fromStdString(error)));
+    dialogs.inform(nullptr, messages::settingsNotCreated(
+                                QDir::toNativeSeparators(path),
+                                files::ui::problemText(*written.problem)));
     return false;
 }
 

@@ -21,8 +21,9 @@ enum class StartCheck { Run, AlreadyRunning, ScreenTooLow };
 StartCheck checkStart(SingleInstance& instance, const platform::Desktop& desktop,
                       platform::Dialogs& dialogs);
 
-// Makes sure the settings file exists: a file that cannot be read is replaced by one of 51
-// empty lines. A file that cannot be written either is told to the user; false then.
+// Makes sure the settings file exists: a missing file is created with 51 empty lines. A file
+// that exists but cannot be read is never replaced: the user is told why, and the program runs
+// on an empty image. False, after a message, when the file is unreadable or cannot be created.
 bool bootstrapSettings(const QString& path, platform::Dialogs& dialogs);
 
 // "ＭＳ Ｐゴシック" and its siblings are Windows fonts; map them to the IPA fonts before the

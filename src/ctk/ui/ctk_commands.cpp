@@ -6,6 +6,7 @@
 #include "ctk/ui/ctk_messages.h"
 #include "ctk/ui/table_controls.h"
 #include "ctk/writer.h"
+#include "files/ui/problem_text.h"
 #include "files/whole_file.h"
 #include "marking_list/list_undo.h"
 #include "platform/desktop.h"
@@ -91,10 +92,11 @@ std::optional<std::string> CtkCommands::confirmAndRender(bool marking)
 
 bool CtkCommands::writeFile(const QString& path, const std::string& bytes)
 {
-    const std::string error = files::writeWholeFile(toPath(path), bytes);
-    if (error.empty())
+    const files::WriteResult written = files::writeWholeFile(toPath(path), bytes);
+    if (written.ok())
         return true;
-    dialogs_.inform(window_.parent, messages::cannotWrite(QDir::toNativeSeparators(path)));
+    dialogs_.inform(window_.parent, messages::cannotWrite(QDir::toNativeSeparators(path),
+                                                          files::ui::problemText(*written.problem)));
     return false;
 }
 
@@ -164,7 +166,8 @@ void CtkCommands::importFile()
         break;
     case ImportOutcome::NotFound:
     case ImportOutcome::Unreadable:
-        dialogs_.inform(window_.parent, messages::cannotRead(shown));
+        dialogs_.inform(window_.parent,
+                        messages::cannotRead(shown, files::ui::problemText(result.problem)));
         break;
     case ImportOutcome::TooLarge:
         dialogs_.inform(window_.parent, messages::tooLargeToImport(shown));

@@ -34,14 +34,14 @@ inline QString importLimit(int rows)
 }
 
 // Files that cannot be written or read, and a hand-off the shell could not open. Each names
-// the file.
-inline QString cannotWrite(const QString& path)
+// the file, and the reason when the system gave one.
+inline QString cannotWrite(const QString& path, const QString& reason)
 {
-    return QStringLiteral("ファイルを書き込めませんでした\r\n%1").arg(path);
+    return QStringLiteral("ファイルを書き込めませんでした\r\n%1\r\n（%2）").arg(path, reason);
 }
-inline QString cannotRead(const QString& path)
+inline QString cannotRead(const QString& path, const QString& reason)
 {
-    return QStringLiteral("ファイルを読み込めませんでした\r\n%1").arg(path);
+    return QStringLiteral("ファイルを読み込めませんでした\r\n%1\r\n（%2）").arg(path, reason);
 }
 inline QString tooLargeToImport(const QString& path)
 {
@@ -57,10 +57,15 @@ inline QString handOffNotOpened(const QString& path)
                           "（.cta / .ctk を開くプログラムが登録されていません）\r\n%1")
         .arg(path);
 }
-inline QString tableFileUnreadable()
+inline QString tableFileUnreadable(const QString& reason)
 {
-    return QStringLiteral("テーブルファイル(velmorad.sp3)を読み込めませんでした\r\n"
-                          "テーブル設定なしで起動します");
+    return QStringLiteral("テーブルファイル(velmorad.sp3)を読み込めませんでした\r\n（%1）\r\n"
+                          "テーブル設定なしで起動します")
+        .arg(reason);
+}
+inline QString tableFileNotText()
+{
+    return QStringLiteral("Shift-JISのテキストファイルではありません");
 }
 
 // The line under the table controls when no table file was found; `folder` is where the user

@@ -8,6 +8,7 @@
 #include "ctk/ui/ctk_messages.h"
 #include "ctk/ui/marked_count_choice.h"
 #include "ctk/ui/table_controls.h"
+#include "files/ui/problem_text.h"
 #include "platform/dialogs.h"
 #include "text/ui/qt_text.h"
 
@@ -61,8 +62,16 @@ void CtkPanel::attach(app::ProgramState& state, const app::ui::Services& service
     const std::optional<std::filesystem::path> tablePath = app::findTableFile(locations);
     const TableFile tables = tablePath ? loadTableFile(*tablePath) : TableFile{};
     tableControls_->load(tables, text::fromQString(destination_).value_or(std::string()));
-    if (tables.outcome != TableLoad::Loaded && tables.outcome != TableLoad::NotFound)
-        services.dialogs.inform(window(), messages::tableFileUnreadable());
+    // An empty file is taken like a missing one: no tables, nothing to tell.
+    if (tables.outcome != TableLoad::Loaded && tables.outcome != TableLoad::NotFound &&
+        tables.outcome != TableLoad::Empty) {
+        const QString reason = tables.outcome == TableLoad::NotText
+                                   ? messages::tableFileNotText()
+                                   : files::ui::problemText(tables.outcome == TableLoad::TooLarge
+                                                                ? files::Problem::TooLarge
+                                                                : tables.problem);
+        services.dialogs.inform(window(), messages::tableFileUnreadable(reason));
+    }
     if (tables.outcome == TableLoad::NotFound)
         showMissingTable(QString::fromStdString(locations.tableFolders.front().string()));
 

@@ -2,6 +2,8 @@
 
 #include "app/program_state.h"
 #include "app/settings_file.h"
+#include "app/ui/settings_saving.h"
+#include "files/ui/problem_text.h"
 #include "generator/text_registers.h"
 #include "generator/ui/generator_panel.h"
 #include "generator/ui/register_panel.h"
@@ -11,6 +13,7 @@
 #include "text/ui/qt_text.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -134,12 +137,17 @@ void PresetPanel::closeSettings()
 
 void PresetPanel::saveSettingsFile()
 {
-    const std::string error = settings_.save(settingsPath_.toStdString());
-    if (error.empty())
+    // A file that could not be read at start-up is replaced only with the user's Yes; the
+    // program's close asks again.
+    if (!app::ui::mayReplaceSettingsFile(settings_, settingsPath_, dialogs_, window()))
+        return;
+    const files::WriteResult written = settings_.save(settingsPath_.toStdString());
+    if (written.ok())
         return;
     // The image keeps the new lines; the program's close tries to save them again.
     dialogs_.inform(window(), QStringLiteral("設定ファイルを保存できませんでした。\r\n%1\r\n（%2）")
-                                  .arg(settingsPath_, QString::fromStdString(error)));
+                                  .arg(QDir::toNativeSeparators(settingsPath_),
+                                       files::ui::problemText(*written.problem)));
 }
 
 void PresetPanel::writeSettings(app::SettingsFile& settings) const

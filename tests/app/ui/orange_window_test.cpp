@@ -1,7 +1,9 @@
 #include "app/ui/messages.h"
 #include "app/ui/orange_window.h"
 #include "app/ui/window_menu.h"
+#include "ctk/ui/ctk_messages.h"
 #include "ctk/ui/ctk_panel.h"
+#include "ctk/ui/table_controls.h"
 #include "marking_list/ui/list_panel.h"
 #include "marking_list/ui/marking_grid.h"
 #include "sheet/ui/transfer_panel.h"
@@ -12,7 +14,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -23,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using app::ui::OrangeWindow;
 using Answer = platform::Dialogs::Answer;
@@ -182,6 +188,69 @@ TEST_F(OrangeWindowTest, SettingsThatCannotBeSavedAreToldAndTheUserMayStay)
     EXPECT_TRUE(dialogs.asked.at(1).startsWith(QStringLiteral("設定ファイルを保存できませんでした。")));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(desktop.capsLock);
+}
+
+TEST_F(OrangeWindowTest, TableFilesThatHoldNoTableAreToldWithTheReason)
+{
+    const QString tables = dir.filePath(QStringLiteral("velmorad.sp3"));
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString message;  // empty: none, as for a missing file
+    };
+    const Case cases[] = {
+        {"empty", [&] { QFile f(tables); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }, QString()},
+        {"pipe",
+         [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(tables).constData(), 0600), 0); },
+         ctk::ui::messages::tableFileUnreadable(QStringLiteral("通常のファイルではありません"))},
+        {"binary",
+         [&] {
+             QFile f(tables);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray("1,2\0\xff", 5));
+         },
+         ctk::ui::messages::tableFileUnreadable(ctk::ui::messages::tableFileNotText())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(tables);
+        c.make();
+        dialogs.informed.clear();
+        createWindow();
+        EXPECT_FALSE(window->ctkPanel()->tableControls()->tableLoaded());
+        EXPECT_FALSE(window->ctkPanel()->tableControls()->tableApplied());
+        EXPECT_EQ(dialogs.informed, c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << dialogs.informed.join(u'|').toStdString();
+        window.reset();
+    }
+}
+
+TEST_F(OrangeWindowTest, ASettingsFileThatCouldNotBeReadIsReplacedOnlyWithAYes)
+{
+    // A folder stands where the file should be: it exists and cannot be read.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("velmorad.ini")));
+    createWindow();
+    window->show();
+    dialogs.answers = {Answer::Yes, Answer::No};  // quit, but keep the file
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(dialogs.asked.size(), 2);
+    EXPECT_EQ(dialogs.asked.at(1),
+              app::ui::messages::replaceUnreadSettings(
+                  settingsPath(), QStringLiteral("通常のファイルではありません")));
+    EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
+    EXPECT_TRUE(dialogs.informed.isEmpty());
+    window.reset();
+
+    // With a Yes the save is tried, and its failure told with the reason in Japanese.
+    dialogs.asked.clear();
+    createWindow();
+    window->show();
+    dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(dialogs.asked.size(), 3);
+    EXPECT_EQ(dialogs.asked.at(2),
+              app::ui::messages::settingsNotSaved(settingsPath(),
+                                                  QStringLiteral("通常のファイルではありません")));
 }
 
 TEST_F(OrangeWindowTest, RefreshTickRecomputesNextFreeRowAndShowsTheCtkButtons)

@@ -6,10 +6,13 @@
 #include "support/ui/scripted_dialogs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using app::ui::StartCheck;
 using testing_support::FakeDesktop;
@@ -103,6 +106,19 @@ TEST_F(StartUpTest, SettingsFileThatCannotBeCreatedIsTold)
     EXPECT_FALSE(app::ui::bootstrapSettings(path, dialogs));
     ASSERT_EQ(dialogs.informed.size(), 1);
     EXPECT_TRUE(dialogs.informed.constFirst().contains(path));
+}
+
+TEST_F(StartUpTest, SettingsFileThatExistsButCannotBeReadIsToldAndKept)
+{
+    // A named pipe in its place: reading must neither block nor replace it.
+    const QString path = dir.filePath(QStringLiteral("velmorad.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_FALSE(app::ui::bootstrapSettings(path, dialogs));
+    ASSERT_EQ(dialogs.informed.size(), 1);
+    EXPECT_EQ(dialogs.informed.constFirst(),
+              app::ui::messages::settingsNotRead(path, QStringLiteral("通常のファイルではありません")));
+    EXPECT_TRUE(QFileInfo(path).exists());
+    EXPECT_FALSE(QFileInfo(path).isFile());  // still the pipe
 }
 
 }  // namespace

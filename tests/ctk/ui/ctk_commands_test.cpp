@@ -15,12 +15,15 @@
 #include "support/cp932_literals.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace ctk_ui_testing;
 using platform::Dialogs;
@@ -159,8 +162,15 @@ TEST_F(CtkCommandsTest, SaveCancelledOrFailingWritesNothing)
     const QString missing = inFolder("no/such/folder/x.cta");
     dialogs.nextFile = missing;
     commands->save();
+    // A folder chosen as the file is refused, not replaced.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.cta")));
+    dialogs.nextFile = inFolder("taken.cta");
+    commands->save();
     EXPECT_EQ(dialogs.informed,
-              QStringList{ctk::ui::messages::cannotWrite(QDir::toNativeSeparators(missing))});
+              (QStringList{ctk::ui::messages::cannotWrite(QDir::toNativeSeparators(missing),
+                                                          QStringLiteral("保存先のフォルダーがありません")),
+                           ctk::ui::messages::cannotWrite(QDir::toNativeSeparators(inFolder("taken.cta")),
+                                                          QStringLiteral("通常のファイルではありません"))}));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
@@ -182,7 +192,12 @@ TEST_F(CtkCommandsTest, ImportFillsTheListAndReportsLimitsAndRefusals)
     state.list.clear();
     auto write = [&](const char* name, const std::string& bytes) {
         const QString path = inFolder(name);
-        files::writeWholeFile(path.toStdString(), bytes);
+        EXPECT_TRUE(files::writeWholeFile(path.toStdString(), bytes).ok());
+        return path;
+    };
+    auto fifo = [&](const char* name) {
+        const QString path = inFolder(name);
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         return path;
     };
     std::string many;
@@ -202,7 +217,13 @@ TEST_F(CtkCommandsTest, ImportFillsTheListAndReportsLimitsAndRefusals)
         {write("binary.ctk", std::string("\0\1\2", 3)),
          ctk::ui::messages::notMarkingData(QDir::toNativeSeparators(inFolder("binary.ctk"))), 0},
         {inFolder("gone.ctk"),
-         ctk::ui::messages::cannotRead(QDir::toNativeSeparators(inFolder("gone.ctk"))), 0},
+         ctk::ui::messages::cannotRead(QDir::toNativeSeparators(inFolder("gone.ctk")),
+                                       QStringLiteral("ファイルがありません")),
+         0},
+        {fifo("pipe.ctk"),
+         ctk::ui::messages::cannotRead(QDir::toNativeSeparators(inFolder("pipe.ctk")),
+                                       QStringLiteral("通常のファイルではありません")),
+         0},
     };
     for (const Case& c : cases) {
         state.list.clear();

@@ -46,7 +46,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("velmorad.ini"));
-        ASSERT_EQ(app::SettingsFile::writeNewFile(path.toStdString()), "");
+        ASSERT_TRUE(app::SettingsFile::writeNewFile(path.toStdString()).ok());
         ASSERT_TRUE(settings.load(path.toStdString()));
         settings.setSerialDefinition(0, "R S T");
         settings.setSerialDefinition(1, "5-Z");
