@@ -3,6 +3,7 @@
 #include "files/whole_file.h"
 #include "text/cp932.h"
 #include "text/sjis.h"
+#include "text/utf8.h"
 
 #include <cstdio>
 #include <iostream>
@@ -69,6 +70,10 @@ std::optional<std::vector<std::vector<std::string>>> readRows(const std::string&
     int lineNumber = 0;
     for (const auto& line : files::splitLines(utf8)) {
         ++lineNumber;
+        if (!text::isValidUtf8(line)) {
+            complain("line " + std::to_string(lineNumber) + ": not valid UTF-8");
+            return std::nullopt;
+        }
         auto cp932 = text::toCp932(line);
         if (!cp932) {
             complain("line " + std::to_string(lineNumber) +

@@ -1,5 +1,7 @@
 #include "text/cp932.h"
 
+#include "text/utf8.h"
+
 #include <array>
 #include <cerrno>
 #include <iconv.h>
@@ -130,6 +132,9 @@ std::optional<std::string> toCp932(std::string_view utf8)
 {
     if (isAscii(utf8))
         return std::string(utf8);
+    // The look-alike mapping below decodes sequences on trust; only well-formed text reaches it.
+    if (!isValidUtf8(utf8))
+        return std::nullopt;
     const std::string mapped = mapLookAlikes(utf8);
     std::string_view in = mapped;
     std::string out;

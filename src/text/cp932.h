@@ -8,8 +8,8 @@
 // image and every length rule of the program. These convert at the edges.
 namespace text {
 
-// UTF-8 to CP932. Returns nothing when a character has no CP932 form (it is refused, never
-// turned into "?"). Look-alike characters that CP932 holds under another code point
+// UTF-8 to CP932. Returns nothing for text that is not well-formed UTF-8 and when a character
+// has no CP932 form (it is refused, never turned into "?"). Look-alike characters that CP932 holds under another code point
 // (WAVE DASH, MINUS SIGN, YEN SIGN, ...) are mapped to the form CP932 holds first.
 std::optional<std::string> toCp932(std::string_view utf8);
 

@@ -186,6 +186,19 @@ TEST_F(CliFiles, EmptyTableFilesAndPipesAreRefusedWithAMessage)
     }
 }
 
+TEST(CliCtk, MalformedUtf8IsRefusedWithTheLineNumber)
+{
+    // An overlong yen sign on line 2 would otherwise decode to a backslash.
+    const auto rows = runCli({"ctk"}, "A\t1\nB\xE0\x82\xA5\t1\n");
+    EXPECT_EQ(rows.status, 1);
+    EXPECT_NE(rows.err.find("line 2: not valid UTF-8"), std::string::npos) << rows.err;
+    EXPECT_EQ(rows.out, "");
+    const auto option = runCli({"expand", "--text1", "A\xE0\x82\xA5"});
+    EXPECT_EQ(option.status, 1);
+    EXPECT_NE(option.err.find("--text1"), std::string::npos) << option.err;
+    EXPECT_EQ(option.out, "");
+}
+
 TEST(CliTables, ListsTheSelectorItems)
 {
     const auto run = runCli({"tables", fixture("tables3.sp3")});
