@@ -55,6 +55,30 @@ std::string upperHex(long long value)
     return digits;
 }
 
+// A byte that is a whole character by itself: ASCII from the blank to "~" and the half-width
+// katakana. Lead bytes, DEL and the unused codes are no character alone.
+bool isWholeSingleByteCharacter(long long value)
+{
+    return (value >= 0x20 && value <= 0x7E) || (value >= 0xA1 && value <= 0xDF);
+}
+
+// A letter run steps over byte values; those that are no character alone (a run from "z" to
+// "ｱ" crosses DEL and the lead bytes) are stepped over, so every text is a whole character.
+std::vector<std::string> letterTexts(const SpanValues& values, long long step, size_t limit)
+{
+    std::vector<std::string> texts;
+    const size_t most = std::max<size_t>(limit, 1);
+    for (long long value = values.first; texts.size() < most; value += step) {
+        if (isWholeSingleByteCharacter(value))
+            texts.push_back(std::string(1, static_cast<char>(value)));
+        if (value == values.last)
+            break;
+    }
+    if (texts.empty())
+        texts.push_back(std::string(1, static_cast<char>(values.first)));
+    return texts;
+}
+
 }  // namespace
 
 void emptyIfIncomplete(SerialRange& range)
@@ -132,6 +156,8 @@ std::vector<std::string> rangeTexts(const SerialRange& range, size_t limit)
         return {range.start, range.end};
 
     const long long step = values.first <= values.last ? 1 : -1;
+    if (values.kind == RangeKind::Letter)
+        return letterTexts(values, step, limit);
     const unsigned long long distance =
         static_cast<unsigned long long>(std::max(values.first, values.last)) -
         static_cast<unsigned long long>(std::min(values.first, values.last));

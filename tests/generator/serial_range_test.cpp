@@ -165,3 +165,25 @@ TEST(SerialRange, DoubleByteTextsAreNeverCutInHalf)
 {
     EXPECT_EQ(run(sj("あ"), sj("う")), (Texts{sj("あ"), sj("う")}));
 }
+
+TEST(SerialRange, LetterRunsAcrossLeadBytesGiveOnlyWholeCharacters)
+{
+    // From "z" (0x7A) up to "ｱ" (0xB1) the byte values cross DEL, the lead bytes 0x81..0x9F and
+    // the unused 0x80 and 0xA0: none of those may become a row text of its own.
+    const Texts up = run("z", sj("ｱ"));
+    ASSERT_FALSE(up.empty());
+    EXPECT_EQ(up.front(), "z");
+    EXPECT_EQ(up.back(), sj("ｱ"));
+    EXPECT_EQ(up.size(), 5u + 17u);  // z { | } ~, then ｡ (0xA1) to ｱ (0xB1)
+    for (const Texts& texts : {up, run(sj("ﾟ"), "~"), run("!", sj("ﾝ"))}) {
+        for (const std::string& t : texts) {
+            ASSERT_EQ(t.size(), 1u);
+            const auto b = static_cast<unsigned char>(t[0]);
+            EXPECT_TRUE((b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b <= 0xDF)) << int(b);
+        }
+    }
+    EXPECT_EQ(run(sj("ﾟ"), "~").back(), "~");  // downwards too
+    // The limit still counts the texts given.
+    SerialRange range{"!", "", sj("ﾝ"), RangeMode::Span, false};
+    EXPECT_EQ(generator::rangeTexts(range, 10).size(), 10u);
+}
