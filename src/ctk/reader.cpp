@@ -1,6 +1,7 @@
 #include "ctk/reader.h"
 
 #include "text/marks.h"
+#include "text/sjis.h"
 
 #include <algorithm>
 #include <string>
@@ -47,12 +48,14 @@ std::string_view takeField(std::string_view& rest)
     return field;
 }
 
-void replaceOnce(std::string& line, char bracket, const std::string& mark)
+// Characters, not bytes, are searched: the second byte of a double-byte character such as "ソ"
+// is 0x5C and is no backslash.
+void replaceOnce(std::string& line, std::string_view bracket, const std::string& mark)
 {
-    const size_t backslash = line.find('\\');
+    const size_t backslash = text::find(line, "\\");
     if (backslash == std::string::npos)
         return;
-    if (line.find(bracket) != backslash + 1)
+    if (text::find(line, bracket) != backslash + 1)
         return;
     std::string out;
     out.reserve(line.size() + mark.size());
@@ -84,8 +87,8 @@ Piece splitWindowsLine(std::string_view line)
 std::string replaceEscapedBrackets(std::string_view line)
 {
     std::string out(line);
-    replaceOnce(out, '[', text::marks::open());
-    replaceOnce(out, ']', text::marks::close());
+    replaceOnce(out, "[", text::marks::open());
+    replaceOnce(out, "]", text::marks::close());
     return out;
 }
 
@@ -142,7 +145,7 @@ ReadResult readCtk(std::string_view bytes, std::size_t maxRows)
             result.moreRows = true;
             break;
         }
-        if (!hasHeader && line.find('\\') != std::string_view::npos) {
+        if (!hasHeader && text::find(line, "\\") != std::string_view::npos) {
             replaced = replaceEscapedBrackets(line);
             result.rows.push_back(splitMarkerLine(replaced));
         } else if (!hasHeader)

@@ -33,7 +33,8 @@ ReadResult readCtk(std::string_view bytes, std::size_t maxRows);
 Piece splitMarkerLine(std::string_view line);
 Piece splitWindowsLine(std::string_view line);
 // "\[" -> "【" and then "\]" -> "】", each only where the line's first "\" directly precedes
-// the line's first bracket. Bytes are compared, not characters.
+// the line's first bracket. Whole characters are compared: a double-byte character whose
+// second byte is 0x5C is no backslash.
 std::string replaceEscapedBrackets(std::string_view line);
 
 }  // namespace ctk

@@ -51,11 +51,16 @@ TEST(CtkReader, ReplacesEscapedBracketsOnce)
         {"[\\[1", "[\\[1"},            // the line's first "[" is not after the first "\"
         {"a\\b\\[1]", "a\\b\\[1]"},    // the first "\" is not followed by "["
         {"1\\]", sj("1】")},
-        // Bytes are compared: the second byte of "ソ" is a "\".
-        {sj("ソ") + "[1", std::string("\x83") + sj("【") + "1"},
+        // Characters are compared: the second byte of "ソ" is 0x5C, yet no backslash.
+        {sj("ソ") + "[1]", sj("ソ") + "[1]"},
+        {sj("ソ") + "\\[1\\]" + sj("表"), sj("ソ【1】表")},
     };
     for (const auto& [line, expected] : cases)
         EXPECT_EQ(ctk::replaceEscapedBrackets(line), expected) << line;
+    // The same through the import's reading of a header-less line.
+    const auto read = ctk::readCtk(sj("ソ[1]") + "\t2\t\r\n", 1000);
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(read.rows[0].text, sj("ソ[1]"));
 }
 
 TEST(CtkReader, FindsTheHeaderFromTheSecondLine)
