@@ -65,6 +65,8 @@ void GeneratorPanel::buildFields()
     for (auto& f : fields_) {
         f = new QLineEdit(this);
         f->installEventFilter(this);
+        // Every field: CP932 text only, and no TAB or line end from a paste.
+        f->setValidator(new text::Cp932Validator(f));
     }
     normalPalette_ = fields_[0]->palette();
 
@@ -106,7 +108,6 @@ void GeneratorPanel::buildFields()
     }
 
     for (F w : {F::Wire1, F::Wire2}) {
-        field(w)->setValidator(new text::Cp932Validator(field(w)));
         field(w)->setToolTip(u(kWireHint));
         field(w)->setToolTipDuration(10000);
         connect(field(w), &QLineEdit::textChanged, this, [this, w](const QString& t) {
@@ -134,7 +135,6 @@ void GeneratorPanel::buildFields()
         field(c)->setInputMethodHints(Qt::ImhDigitsOnly);
         field(c)->setToolTip(u(kCountHint));
     }
-    field(F::Count1)->setValidator(new text::Cp932Validator(field(F::Count1)));
     for (F c : {F::Count1, F::Count2, F::Count3})
         field(c)->setFixedWidth(34);
     field(F::Count2)->setMaxLength(2);

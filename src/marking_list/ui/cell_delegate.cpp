@@ -1,6 +1,7 @@
 #include "marking_list/ui/cell_delegate.h"
 
 #include "marking_list/cell_input.h"
+#include "text/ui/cp932_validator.h"
 #include "text/ui/qt_text.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    editor->setValidator(new text::Cp932Validator(editor));
     const int column = index.column() + 1;
     editor->setProperty(kColumnProperty, column);
     const CountBoxMode mode = state_.list.layout();

@@ -6,7 +6,8 @@ namespace text {
 
 // Refuses an edit (typed, pasted or committed by the input method) that would put a
 // character CP932 cannot hold into the field: such text is refused where it is entered,
-// never turned into "?" later.
+// never turned into "?" later. A pasted TAB becomes a blank and line ends are dropped, so no
+// field or cell ever holds a separator of the program's files.
 class Cp932Validator final : public QValidator {
     Q_OBJECT
 

@@ -453,6 +453,30 @@ TEST_F(GeneratorPanelTest, OkByEnterInTheCountAndUndoOnce)
     EXPECT_FALSE(panel->pressUndoIfVisible());  // only once
 }
 
+TEST_F(GeneratorPanelTest, PastedTabsAndLineEndsNeverReachAField)
+{
+    // Two spreadsheet cells copied give "A\tB\r\n"; a paste inserts it at the caret. The TAB
+    // becomes a blank and the line ends go, in every field.
+    for (int k = 0; k < static_cast<int>(F::NumberingEnd) + 1; ++k) {
+        QLineEdit* field = f(static_cast<F>(k));
+        field->clear();
+        field->insert(QStringLiteral("1\t2\r\n"));
+        EXPECT_FALSE(field->text().contains(u'\t')) << k;
+        EXPECT_FALSE(field->text().contains(u'\r') || field->text().contains(u'\n')) << k;
+    }
+    for (int k = 0; k < static_cast<int>(F::NumberingEnd) + 1; ++k)
+        f(static_cast<F>(k))->clear();
+    f(F::Wire1)->insert(QStringLiteral("A\tB\r\n"));
+    EXPECT_EQ(f(F::Wire1)->text(), QStringLiteral("A B"));
+    f(F::Wire2)->setText(QStringLiteral("\tC\nD"));  // a recalled register goes the same way
+    EXPECT_EQ(f(F::Wire2)->text(), QStringLiteral(" CD"));
+    fill(F::Count1, "5");
+    panel->okButton()->click();
+    ASSERT_EQ(state.list.rowCount(), 1);
+    EXPECT_EQ(state.list.cell(1, 1), "A B CD");
+    EXPECT_EQ(state.list.cell(2, 1), "5");
+}
+
 TEST_F(GeneratorPanelTest, UndoAfterInsertionMovesTheRowsBack)
 {
     for (const char* text : {"A", "B", "C"})

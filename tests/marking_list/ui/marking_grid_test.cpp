@@ -123,6 +123,23 @@ TEST_F(MarkingGridTest, EditorDropsWhatTheCellDoesNotTake)
     }
 }
 
+TEST_F(MarkingGridTest, EditorTurnsPastedTabsIntoBlanksAndDropsLineEnds)
+{
+    state.gridMode = app::GridMode::Edit;
+    grid->refreshEditTriggers();
+    panel.show();
+    const QModelIndex cell = grid->model()->index(0, 0);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto* editor = grid->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->insert(QStringLiteral("X\tY\r\nZ"));  // what a paste inserts
+    EXPECT_EQ(editor->text(), QStringLiteral("X YZ"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(state.list.cell(1, 1), "X YZ");
+}
+
 TEST_F(MarkingGridTest, DraggingARowNumberMovesTheRowAndKeepsAnUndoPoint)
 {
     fill({"R1", "R2", "R3", "R4", "R5"});
