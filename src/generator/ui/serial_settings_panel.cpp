@@ -145,18 +145,26 @@ SerialSettingsPanel::~SerialSettingsPanel()
 
 void SerialSettingsPanel::load(const app::SettingsFile& settings)
 {
-    for (int slot = 1; slot <= kSerialButtonCount; ++slot)
-        definitions_[slot - 1]->setText(text::toQString(settings.serialDefinition(slot - 1)));
+    for (int slot = 1; slot <= kSerialButtonCount; ++slot) {
+        QLineEdit* box = definitions_[slot - 1];
+        box->setText(text::toQString(settings.serialDefinition(slot - 1)));
+        loadedDefinitions_[slot - 1] = box->text();
+    }
     if (!settings.destinationTable().empty())
         setDestinationTable(text::toQString(settings.destinationTable()));
 }
 
 void SerialSettingsPanel::store(app::SettingsFile& settings) const
 {
-    // The boxes accept only CP932 text, so every conversion succeeds.
-    for (int slot = 1; slot <= kSerialButtonCount; ++slot)
-        settings.setSerialDefinition(
-            slot - 1, text::fromQString(definitions_[slot - 1]->text()).value_or(std::string()));
+    // A box shows its line cut to the box's length and decoded to Unicode; only a box whose
+    // text was changed is written back, so a line the user did not edit keeps its bytes. The
+    // boxes accept only CP932 text, so every conversion succeeds.
+    for (int slot = 1; slot <= kSerialButtonCount; ++slot) {
+        const QString typed = definitions_[slot - 1]->text();
+        if (typed == loadedDefinitions_[slot - 1])
+            continue;
+        settings.setSerialDefinition(slot - 1, text::fromQString(typed).value_or(std::string()));
+    }
     settings.setDestinationTable(text::fromQString(destinationTable()).value_or(std::string()));
 }
 

@@ -39,7 +39,8 @@ public:
 
     // The boxes receive settings lines 0-19; the destination box line 46 when it holds text.
     void load(const app::SettingsFile& settings);
-    // Lines 0-19 from the boxes and line 46 from the destination box.
+    // Lines 0-19 from the boxes whose text changed since load, and line 46 from the
+    // destination box.
     void store(app::SettingsFile& settings) const;
 
     // The destination box's text, one of "Table 0" .. "Table 20" or empty.
@@ -54,6 +55,7 @@ private:
 
     GeneratorPanel& panel_;
     std::array<QLineEdit*, 20> definitions_{};
+    std::array<QString, 20> loadedDefinitions_;  // each box's text as load left it
     std::array<QComboBox*, 3> wireSizes_{};
     QWidget* destinationArea_ = nullptr;
     ctk::ui::DestinationTableBox* destination_ = nullptr;

@@ -11,6 +11,7 @@
 #include "generator/ui/serial_settings_panel.h"
 #include "platform/dialogs.h"
 #include "support/cp932_literals.h"
+#include "text/ui/qt_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -204,6 +205,37 @@ TEST_F(PresetsTest, ClosingTheSettingsStoresSavesAndRefreshesTheButtons)
     EXPECT_EQ(saved.serialDefinition(0), "R S T");
     EXPECT_EQ(saved.destinationTable(), "Table 5");
     EXPECT_EQ(saved.lineCount(), 51);
+}
+
+TEST_F(PresetsTest, SettingsOnAndOffKeepLinesNobodyEditedByteForByte)
+{
+    // Longer than the box takes, and "≒" in its second code (0x8790; decoding and encoding
+    // again would give 0x81E0).
+    const std::string tooLongRange = "0-9999", tooLongItems = "A B C D E F";
+    const std::string secondCode = "\x87\x90-Z";
+    settings.setSerialDefinition(10, tooLongRange);
+    settings.setSerialDefinition(11, tooLongItems);
+    settings.setSerialDefinition(12, secondCode);
+    presets->settingsBox()->click();
+    ASSERT_TRUE(presets->settingsOpen());
+    generator::SerialSettingsPanel& boxes = *presets->settingsPanel();
+    // The boxes show what they can hold.
+    ASSERT_EQ(boxes.definitionBox(11)->text(), u("0-999"));
+    ASSERT_EQ(boxes.definitionBox(12)->text(), u("A B C"));
+    // An edited box is written; another box edited and put back as it was is not.
+    boxes.definitionBox(1)->setText(u("X-Y"));
+    boxes.definitionBox(13)->setText(u("Q"));
+    boxes.definitionBox(13)->setText(text::toQString(secondCode));
+    presets->settingsBox()->click();
+    ASSERT_FALSE(presets->settingsOpen());
+
+    app::SettingsFile saved;
+    ASSERT_TRUE(saved.load(path.toStdString()));
+    EXPECT_EQ(saved.serialDefinition(10), tooLongRange);
+    EXPECT_EQ(saved.serialDefinition(11), tooLongItems);
+    EXPECT_EQ(saved.serialDefinition(12), secondCode);
+    EXPECT_EQ(saved.serialDefinition(0), "X-Y");
+    EXPECT_EQ(saved.serialDefinition(1), "5-Z");
 }
 
 TEST_F(PresetsTest, DestinationBoxAcceptsOnlyItsItems)
