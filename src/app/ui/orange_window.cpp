@@ -19,6 +19,7 @@
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
+#include "platform/qt/event_filters.h"
 #include "sheet/ui/transfer_boxes.h"
 #include "sheet/ui/transfer_command.h"
 #include "sheet/ui/transfer_panel.h"
@@ -109,7 +110,10 @@ OrangeWindow::OrangeWindow(ProgramState& state, const FileLocations& locations, 
     stateRefreshTick();
 }
 
-OrangeWindow::~OrangeWindow() = default;
+OrangeWindow::~OrangeWindow()
+{
+    platform::qt::removeEventFiltersOfTree(this);
+}
 
 void OrangeWindow::attachCtkCommands()
 {

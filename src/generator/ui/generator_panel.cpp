@@ -4,6 +4,7 @@
 #include "generator/ui/generator_panel_parts.h"
 #include "generator/ui/lone_modifier_filter.h"
 #include "platform/dialogs.h"
+#include "platform/qt/event_filters.h"
 #include "text/ui/cp932_validator.h"
 #include "text/ui/editing_colour.h"
 #include "text/ui/qt_text.h"
@@ -58,6 +59,7 @@ GeneratorPanel::~GeneratorPanel()
 {
     if (modifierFilter_)
         qApp->removeEventFilter(modifierFilter_);
+    platform::qt::removeEventFiltersOfTree(this);
 }
 
 void GeneratorPanel::buildFields()

@@ -3,6 +3,7 @@
 #include "generator/history_entry.h"
 #include "generator/text_registers.h"
 #include "generator/ui/generator_panel.h"
+#include "platform/qt/event_filters.h"
 #include "text/ui/qt_text.h"
 
 #include <QCheckBox>
@@ -82,6 +83,11 @@ RegisterPanel::RegisterPanel(TextRegisters& registers, GeneratorPanel& panel, QW
                        "文字列が線番１か線番２に入力されます"));
     showHistoryControls(registers_.historyMode());
     refresh();
+}
+
+RegisterPanel::~RegisterPanel()
+{
+    platform::qt::removeEventFiltersOfTree(this);
 }
 
 void RegisterPanel::refresh()

@@ -25,6 +25,7 @@ public:
     static QColor normalColour() { return {217, 221, 204}; }
 
     RegisterPanel(TextRegisters& registers, GeneratorPanel& panel, QWidget* parent = nullptr);
+    ~RegisterPanel() override;
 
     QPushButton* letterButton(int index) const { return rows_.at(index).letter; }
     QLineEdit* textBox(int index) const { return rows_.at(index).text; }

@@ -4,6 +4,7 @@
 #include "generator/serial_definition.h"
 #include "ctk/ui/destination_box.h"
 #include "generator/ui/generator_panel.h"
+#include "platform/qt/event_filters.h"
 #include "text/ui/cp932_validator.h"
 #include "text/ui/qt_text.h"
 
@@ -140,7 +141,7 @@ SerialSettingsPanel::SerialSettingsPanel(GeneratorPanel& panel, QWidget* parent)
 
 SerialSettingsPanel::~SerialSettingsPanel()
 {
-    qApp->removeEventFilter(this);
+    platform::qt::removeEventFiltersOfTree(this);  // the application's filter included
 }
 
 void SerialSettingsPanel::load(const app::SettingsFile& settings)

@@ -2,6 +2,7 @@
 
 #include "marking_list/ui/cell_delegate.h"
 #include "marking_list/ui/marking_list_model.h"
+#include "platform/qt/event_filters.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -79,7 +80,10 @@ MarkingGrid::MarkingGrid(app::ProgramState& state, QWidget* parent)
     refreshEditTriggers();
 }
 
-MarkingGrid::~MarkingGrid() = default;
+MarkingGrid::~MarkingGrid()
+{
+    platform::qt::removeEventFiltersOfTree(this);
+}
 
 QList<int> MarkingGrid::layoutWidths(CountBoxMode mode)
 {

@@ -1,5 +1,7 @@
 #include "sheet/ui/transfer_panel.h"
 
+#include "platform/qt/event_filters.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +95,12 @@ TransferPanel::TransferPanel(QWidget* parent)
 
     buildMenu();
     showNoSpreadsheet();
+}
+
+TransferPanel::~TransferPanel()
+{
+    // The transfer boxes and other helpers filter this panel's children; they stop first.
+    platform::qt::removeEventFiltersOfTree(this);
 }
 
 void TransferPanel::buildMenu()

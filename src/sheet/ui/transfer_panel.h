@@ -27,6 +27,7 @@ public:
     static QString noSheetText() { return QStringLiteral("エクセルシート"); }
 
     explicit TransferPanel(QWidget* parent = nullptr);
+    ~TransferPanel() override;
 
     // No spreadsheet: the sheet box reads "エクセルシート", the transfer boxes are empty.
     void showNoSpreadsheet();

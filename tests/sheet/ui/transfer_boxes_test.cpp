@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -110,3 +111,19 @@ TEST_F(TransferBoxesTest, EnterAndArrowsWalkTheBoxesAndEnterTransfers)
 }
 
 }  // namespace
+
+TEST_F(TransferBoxesTest, PanelDestroyedWithAFocusedBoxRunsNoFilterOnIt)
+{
+    // The focused box loses the focus while the panel is being destroyed; the boxes' filter
+    // must be gone by then (under the sanitizers a call into the half-destroyed panel fails).
+    QLineEdit* column = panel->columnBox();
+    column->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(column, QStringLiteral("CW"));
+    ASSERT_TRUE(column->hasFocus());
+    QPointer<QLineEdit> watched(column);
+    delete panel;
+    panel = nullptr;
+    EXPECT_TRUE(watched.isNull());
+    QApplication::processEvents();  // no refocus of a box that is gone
+    EXPECT_TRUE(dialogs.informed.isEmpty());
+}
