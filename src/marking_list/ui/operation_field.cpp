@@ -1,6 +1,7 @@
 #include "marking_list/ui/operation_field.h"
 
 #include "text/ui/editing_colour.h"
+#include "text/ui/cp932_validator.h"
 #include "text/ui/qt_text.h"
 
 #include <QKeyEvent>
@@ -19,8 +20,9 @@ public:
     {
     }
 
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
+        text::removeSeparators(input, pos);
         const QString allowed = accepted_ ? accepted_() : QString();
         if (!allowed.isEmpty()) {
             for (const QChar c : input) {

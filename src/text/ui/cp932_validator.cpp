@@ -4,7 +4,7 @@
 
 namespace text {
 
-QValidator::State Cp932Validator::validate(QString& input, int& pos) const
+void removeSeparators(QString& input, int& pos)
 {
     // A TAB or a line end in a field would split the cell and the line of every file the text
     // reaches. Copying two spreadsheet cells gives "A\tB\r\n": the TAB becomes a blank, the line
@@ -19,6 +19,11 @@ QValidator::State Cp932Validator::validate(QString& input, int& pos) const
                 --pos;
         }
     }
+}
+
+QValidator::State Cp932Validator::validate(QString& input, int& pos) const
+{
+    removeSeparators(input, pos);
     return fromQString(input) ? Acceptable : Invalid;
 }
 

@@ -67,6 +67,10 @@ TEST(OperationPanels, FieldsTakeOnlyTheirCharacters)
     EXPECT_EQ(replacement->text(), QStringLiteral("AB"));
     typeChar(replacement, QStringLiteral("漢"));
     EXPECT_EQ(replacement->text(), QStringLiteral("AB漢"));
+    // A paste of two spreadsheet cells: the TAB becomes a blank, the line end goes, so the
+    // operation cannot write a separator into the cells.
+    replacement->insert(QStringLiteral("C\tD\r\n"));
+    EXPECT_EQ(replacement->text(), QStringLiteral("AB漢C D"));
 }
 
 TEST(OperationPanels, ReplaceKeyboardFlow)
