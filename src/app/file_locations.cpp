@@ -135,7 +135,8 @@ std::string carryOverEarlierSettings(const FileLocations& locations)
     const files::ReadResult read = files::readWholeFile(earlier);
     if (!read.bytes)
         return earlier.string() + ": cannot be read";
-    return files::writeWholeFile(locations.settingsFile, *read.bytes);
+    const files::WriteResult written = files::writeWholeFile(locations.settingsFile, *read.bytes);
+    return written.ok() ? std::string() : locations.settingsFile.string() + ": " + written.detail;
 }
 
 std::string createWritableFolders(const FileLocations& locations)

@@ -28,7 +28,7 @@ protected:
     static void putFile(const fs::path& path)
     {
         fs::create_directories(path.parent_path());
-        ASSERT_EQ(files::writeWholeFile(path, "x"), "");
+        ASSERT_TRUE(files::writeWholeFile(path, "x").ok());
     }
 
     fs::path root;
@@ -138,14 +138,14 @@ TEST_F(FileLocationsTest, SettingsOfAnEarlierInstalledCopyAreCarriedOver)
     ASSERT_EQ(app::createWritableFolders(at), "");
     const fs::path earlier = at.handOffFolder / "velmorad.ini";
     const std::string bytes = "1-9\r\nA B\r\n";
-    ASSERT_EQ(files::writeWholeFile(earlier, bytes), "");
+    ASSERT_TRUE(files::writeWholeFile(earlier, bytes).ok());
 
     ASSERT_EQ(app::carryOverEarlierSettings(at), "");
     EXPECT_EQ(files::readWholeFile(at.settingsFile).bytes, bytes);
     EXPECT_EQ(files::readWholeFile(earlier).bytes, bytes);
 
     // Settings of the installed program are never replaced by the earlier file.
-    ASSERT_EQ(files::writeWholeFile(at.settingsFile, "mine\r\n"), "");
+    ASSERT_TRUE(files::writeWholeFile(at.settingsFile, "mine\r\n").ok());
     ASSERT_EQ(app::carryOverEarlierSettings(at), "");
     EXPECT_EQ(files::readWholeFile(at.settingsFile).bytes, "mine\r\n");
 }

@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 
+#include <QDir>
 #include <QFont>
 
 namespace app::ui {
