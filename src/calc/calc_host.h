@@ -95,6 +95,7 @@ public:
     void quit() override;
 
     void openWorkbook(const std::string& path) override;
+    void openWorkbookReadOnly(const std::string& path, sheet::TextEncoding csvEncoding) override;
     void newWorkbook() override;
     bool hasActiveWorkbook() override;
     std::string activeWorkbookName() override;

@@ -19,6 +19,8 @@
 #include <com/sun/star/util/XCloseable.hpp>
 #include <osl/file.hxx>
 
+#include <cctype>
+
 // The host's documents: the active workbook and its view, opening, creating and closing
 // workbooks, and their sheets.
 namespace calc {
@@ -102,10 +104,11 @@ Reference<css_sheet::XSpreadsheet> CalcHost::Impl::activeSheet()
     return s;
 }
 
-Reference<frame::XModel> CalcHost::Impl::load(const OUString& url)
+Reference<frame::XModel> CalcHost::Impl::load(const OUString& url,
+                                              const Sequence<beans::PropertyValue>& properties)
 {
     Reference<frame::XComponentLoader> loader(desktop, UNO_QUERY_THROW);
-    auto component = loader->loadComponentFromURL(url, "_blank", 0, {});
+    auto component = loader->loadComponentFromURL(url, "_blank", 0, properties);
     Reference<frame::XModel> model(component, UNO_QUERY);
     if (!model.is())
         throw SpreadsheetError("the office did not open the file");
@@ -157,6 +160,73 @@ void CalcHost::openWorkbook(const std::string& path)
                 osl::FileBase::E_None)
                 throw SpreadsheetError("not a file path");
             impl_->load(url);
+        },
+        true);
+}
+
+namespace {
+
+OUString fileUrl(const std::string& path)
+{
+    OUString url;
+    if (osl::FileBase::getFileURLFromSystemPath(toOUString(path), url) != osl::FileBase::E_None)
+        throw SpreadsheetError("not a file path");
+    return url;
+}
+
+bool isCsvPath(const std::string& path)
+{
+    if (path.size() < 4)
+        return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".csv";
+}
+
+// Calc's text import options: comma, double quote, the character set, from line 1, and the
+// columns the conversion can name (up to CX) as text, so that "001" or "1-2" stay as
+// written instead of becoming a number or a date.
+OUString csvFilterOptions(sheet::TextEncoding encoding)
+{
+    constexpr int kUtf8 = 76;   // RTL_TEXTENCODING_UTF8
+    constexpr int kMs932 = 60;  // RTL_TEXTENCODING_MS_932
+    std::string options = "44,34,";
+    options += std::to_string(encoding == sheet::TextEncoding::Utf8 ? kUtf8 : kMs932);
+    options += ",1,";
+    for (int column = 1; column <= 102; ++column) {
+        if (column > 1)
+            options += '/';
+        options += std::to_string(column) + "/2";
+    }
+    options += ",1041,false,false,false,false";
+    return toOUString(options);
+}
+
+beans::PropertyValue property(const char* name, const uno::Any& value)
+{
+    beans::PropertyValue p;
+    p.Name = OUString::createFromAscii(name);
+    p.Value = value;
+    return p;
+}
+
+}  // namespace
+
+void CalcHost::openWorkbookReadOnly(const std::string& path, sheet::TextEncoding csvEncoding)
+{
+    impl_->run(
+        [&] {
+            std::vector<beans::PropertyValue> properties{property("ReadOnly", uno::Any(true))};
+            if (isCsvPath(path)) {
+                properties.push_back(property(
+                    "FilterName", uno::Any(OUString("Text - txt - csv (StarCalc)"))));
+                properties.push_back(
+                    property("FilterOptions", uno::Any(csvFilterOptions(csvEncoding))));
+            }
+            impl_->load(fileUrl(path), Sequence<beans::PropertyValue>(
+                                           properties.data(),
+                                           static_cast<sal_Int32>(properties.size())));
         },
         true);
 }

@@ -7,6 +7,7 @@
 #include "calc/uno_text.h"
 
 #include <com/sun/star/awt/XWindow.hpp>
+#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/document/XDocumentEventListener.hpp>
 #include <com/sun/star/frame/XController.hpp>
@@ -147,7 +148,8 @@ public:
     Reference<frame::XModel> activeModel();
     Reference<frame::XController> activeController();
     Reference<css_sheet::XSpreadsheet> activeSheet();
-    Reference<frame::XModel> load(const OUString& url);
+    Reference<frame::XModel> load(const OUString& url,
+                                  const Sequence<beans::PropertyValue>& properties = {});
 
     // ---- events (calc_host_events.cpp) -------------------------------------------
 

@@ -19,6 +19,7 @@ public:
     void quit() override {}
 
     void openWorkbook(const std::string&) override { fail(); }
+    void openWorkbookReadOnly(const std::string&, TextEncoding) override { fail(); }
     void newWorkbook() override { fail(); }
     bool hasActiveWorkbook() override { return false; }
     std::string activeWorkbookName() override { fail(); }

@@ -36,6 +36,9 @@ struct WindowRect {
     friend bool operator==(const WindowRect&, const WindowRect&) = default;
 };
 
+// The character set of a comma-separated text file.
+enum class TextEncoding { Utf8, Cp932 };
+
 struct PageMargins {
     double left = 0;
     double right = 0;
@@ -79,6 +82,9 @@ public:
 
     // Workbooks
     virtual void openWorkbook(const std::string& path) = 0;  // path in UTF-8
+    // Opens a workbook only to read it: the application never writes it back. A ".csv" file
+    // is read as comma-separated text in `csvEncoding`, every cell kept as its text.
+    virtual void openWorkbookReadOnly(const std::string& path, TextEncoding csvEncoding) = 0;
     virtual void newWorkbook() = 0;
     virtual bool hasActiveWorkbook() = 0;
     virtual std::string activeWorkbookName() = 0;

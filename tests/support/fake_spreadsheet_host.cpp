@@ -107,6 +107,12 @@ void FakeSpreadsheetHost::openWorkbook(const std::string& path)
     activeWorkbook = static_cast<int>(workbooks.size()) - 1;
 }
 
+void FakeSpreadsheetHost::openWorkbookReadOnly(const std::string& path, sheet::TextEncoding)
+{
+    openWorkbook(path);
+    readOnlyPaths.push_back(path);
+}
+
 void FakeSpreadsheetHost::newWorkbook()
 {
     operation();

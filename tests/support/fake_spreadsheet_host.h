@@ -52,6 +52,7 @@ public:
     bool quitCalled = false;
     bool userCloseRefused = false;
     std::vector<std::string> openedPaths;
+    std::vector<std::string> readOnlyPaths;
 
     FakeSpreadsheetHost();
     // No spreadsheet application at all: every operation fails, nothing is visible.
@@ -77,6 +78,8 @@ public:
     void makeKeysInert(const std::vector<std::string>& keys) override;
     void quit() override;
     void openWorkbook(const std::string& path) override;
+    // Opens as openWorkbook does, and notes the path in `readOnlyPaths`.
+    void openWorkbookReadOnly(const std::string& path, sheet::TextEncoding csvEncoding) override;
     void newWorkbook() override;
     bool hasActiveWorkbook() override;
     std::string activeWorkbookName() override;
