@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/io.h"
 #include "cli/messages.h"
+#include "cli/table_options.h"
 #include "ctk/applied_conditions.h"
 #include "ctk/feed_correction.h"
 #include "ctk/table_file.h"
@@ -82,13 +83,8 @@ int runCtk(const std::vector<std::string>& words)
         }
         countColumn = *n;
     }
-    const std::string* tablePath = args->value("table-file");
-    for (const char* needsTable : {"table", "destination", "work-length", "hosei"}) {
-        if (!tablePath && args->value(needsTable)) {
-            complain(std::string("ctk: --") + needsTable + " needs --table-file");
-            return kExitUsage;
-        }
-    }
+    if (!tableOptionsComplete("ctk", *args))
+        return kExitUsage;
 
     // The rows, as the list would hold them.
     const std::string input = args->positional.empty() ? std::string() : args->positional[0];
@@ -110,55 +106,14 @@ int runCtk(const std::vector<std::string>& words)
 
     // The applied table, with the adjustments typed into the window's boxes.
     ctk::AppliedConditions conditions;
-    if (tablePath) {
-        const auto tables = loadTables("ctk", *tablePath);
-        if (!tables)
-            return kExitRefused;
-        int index = 0;
-        if (const auto* word = args->value("table")) {
-            const auto k = wholeNumber(*word);
-            if (!k || *k < 1 || *k > static_cast<int>(tables->records.size())) {
-                complain("ctk: --table takes 1 to " + std::to_string(tables->records.size()) +
-                         ", the tables of " + *tablePath);
-                return kExitUsage;
-            }
-            index = *k - 1;
-        }
-        std::string destination;
-        if (const auto* word = args->value("destination")) {
-            if (!ctk::isDestinationItem(*word)) {
-                complain("ctk: --destination takes \"Table 0\" to \"Table 20\"");
-                return kExitUsage;
-            }
-            destination = *word;
-        }
-        conditions.fill(tables->records, index, destination);
-        const auto& record = tables->records[static_cast<size_t>(ctk::appliedRecordIndex(index))];
-        if (const auto* length = args->value("work-length")) {
-            if (length->empty() || length->size() > 5 ||
-                !std::all_of(length->begin(), length->end(), ctk::isDecimalBoxChar)) {
-                complain("ctk: --work-length takes up to 5 digits and points");
-                return kExitUsage;
-            }
-            ctk::applyWorkLength(conditions, *length, record.workLength());
-        }
-        if (const auto* typed = args->value("hosei")) {
-            if (!conditions.allowsFeedCorrection()) {
-                complain("ctk: --hosei needs a table of WorkMode 2 or 3");
-                return kExitUsage;
-            }
-            const auto percentage = ctk::acceptTypedPercentage(*typed);
-            if (!percentage) {
-                complain(messages::kFeedOutOfRange);
-                return kExitRefused;
-            }
-            conditions.setHosei(*percentage);
-        }
-    }
+    bool tableApplied = false;
+    if (const int status = readTableOptions("ctk", *args, conditions, tableApplied);
+        status != kExitOk)
+        return status;
 
     const auto variant = list.examineFullWidth().fullWidth ? ctk::FontVariant::WindowsFont
                                                            : ctk::FontVariant::MarkerFont;
-    const auto rendered = ctk::renderOrange(tablePath ? &conditions : nullptr, variant, list,
+    const auto rendered = ctk::renderOrange(tableApplied ? &conditions : nullptr, variant, list,
                                             countColumn - 1);
     if (!rendered.ok()) {
         complain(messages::kWindowsFontSaveNeedsTable);
