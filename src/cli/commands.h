@@ -14,6 +14,7 @@ int runCtk(const std::vector<std::string>& words);
 int runImport(const std::vector<std::string>& words);
 int runTables(const std::vector<std::string>& words);
 int runFeedCorrection(const std::vector<std::string>& words);
+int runConvert(const std::vector<std::string>& words);
 
 // Loads a table file, or says why it cannot and gives nothing.
 std::optional<ctk::TableFile> loadTables(const std::string& command, const std::string& path);

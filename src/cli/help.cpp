@@ -10,6 +10,8 @@ velmora-cli — Velmora marking data from the command line.
 使い方 / Usage:
   velmora-cli expand [options]            連番を展開して行を出力 / expand serial ranges into rows
   velmora-cli ctk [options] [ROWS]        行から CTK ファイルを作成 / write a CTK file from rows
+  velmora-cli convert [options] WORKBOOK SET...
+                                          シートの範囲を変換 / convert a workbook's ranges
   velmora-cli import FILE                 CTK ファイルの行を出力 / print the rows of a CTK file
   velmora-cli tables FILE                 テーブルファイルの一覧 / list the tables of a table file
   velmora-cli feed-correction [options]   送り補正の計算 / compute a feed correction
@@ -66,6 +68,46 @@ Save it as .cta with a table, .ctk without.
   velmora-cli expand --range1 1-10 --count 1 | velmora-cli ctk --table-file velmorad.sp3 --table 2 -o wires.cta
 )";
 
+constexpr std::string_view kConvert = R"(velmora-cli convert — ブルーモードの変換をウィンドウなしで行います。
+Runs the blue window's conversion over a sheet of WORKBOOK (.xls, .xlsx, .ods, or .csv in
+UTF-8 or CP932) and prints the result's lines, or with -o writes the file of its "CTK 保存".
+The workbook is opened read-only in a headless LibreOffice started for the command alone.
+
+使い方 / Usage:
+  velmora-cli convert [--sheet NAME] [table options] [-o FILE] WORKBOOK SET [SET [SET]]
+
+  --sheet NAME              シート名 (既定は最初のシート) / the sheet (default the first one)
+  --table-file PATH         テーブルファイル velmorad.sp3 / the table file
+  --table K                 K 番目のテーブル (1 から、既定 1) / the K-th table (1-based, default 1)
+  --destination TEXT        テーブルデータ転送先 "Table 0".."Table 20" / destination table
+  --work-length X           ワーク長の変更 / work-length override
+  --hosei P                 送り補正 % (80～120) / feed-correction percentage as typed (80 to 120)
+  -o FILE                   CTK ファイル (テーブルありは .cta、なしは .ctk) / the CTK file
+                            (.cta with a table, .ctk without); default: the lines on standard output
+
+設定 (最大 3 つ、設定１から順に変換) / each SET (up to three, converted in order):
+  --mode single|series|cable|wire
+                            ワークモード / work mode: 一列のみ連続, 複数列を連続（エリマキ）,
+                            複数列を一行に（ケーブル№）, 線番・記銘板等
+  --col1 COL, --col2 COL, --col3 COL, --col4 COL
+                            列 (A～CV または 1～100) / columns as letters or numbers
+  --remarks TEXT            備考欄 (cable のみ、--col3 の代わり) / remarks (cable, for --col3)
+  --rows START-END          行始め-行終わり / first and last sheet row
+  --count N                 個数 (wire では個数列) / count (wire: the count column)
+  --numbering COL           連番列 (wire のみ) / numbering column (wire only)
+  --replace TARGET REPLACEMENT [--nth N]
+  --replace2 TARGET REPLACEMENT [--nth2 N]
+                            文字(列)の置換 / the first and second replacement pair
+
+出力は一行ごとに「テキスト TAB 個数 TAB 連番」。1000 行で止まると、その行を出力して終了コード 1。
+Each line is "text TAB count TAB numbering". A run stopped at 1000 rows writes those rows
+and exits with 1.
+
+例 / Example:
+  velmora-cli convert --table-file velmorad.sp3 -o wires.cta list.xlsx \
+      --mode wire --col1 A --count B --numbering C --rows 2-120
+)";
+
 constexpr std::string_view kImport = R"(velmora-cli import — CTK マーキングデータのインポートと同じ行を出力します。
 Prints the rows that the import command would put into the list, one per line, cells
 joined by TAB (marking text, count, numbering).
@@ -105,6 +147,8 @@ std::string_view helpText(std::string_view command)
         return kCtk;
     if (command == "import")
         return kImport;
+    if (command == "convert")
+        return kConvert;
     if (command == "tables")
         return kTables;
     if (command == "feed-correction")

@@ -58,6 +58,8 @@ int main(int argc, char* argv[])
             return cli::runImport(words);
         if (command == "tables")
             return cli::runTables(words);
+        if (command == "convert")
+            return cli::runConvert(words);
         return cli::runFeedCorrection(words);
     } catch (const std::exception& e) {
         // Nothing a user types should get here; if it does, say so rather than abort.

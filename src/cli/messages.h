@@ -13,6 +13,10 @@ inline constexpr const char* kFeedOutOfRange =
 inline constexpr const char* kMultiRowRefused =
     "このファイルはWindowsフォント用で、段改行が\r\n設定されていますのでインポートできません。";
 inline constexpr const char* kImportLimit1000 = "インポート出来るのは1000行までになります";
+inline constexpr const char* kColumnKeyRefused = "列指定は数字・英大文字のみ入力できます";
+inline constexpr const char* kMissingInput = "未入力箇所があります";
+inline constexpr const char* kInvalidInput = "入力が正しくありません";
+inline constexpr const char* kResultBecameFull = "マーキングデータが1000個になりました";
 inline constexpr const char* kImportLimit100 = "インポート出来るのは100行までになります";
 
 }  // namespace cli::messages
