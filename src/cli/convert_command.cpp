@@ -51,7 +51,9 @@ std::optional<sheet::TextEncoding> csvEncoding(const std::string& path)
 {
     const auto read = files::readWholeFile(path, kMaxCsvBytes);
     if (!read.bytes) {
-        complain(std::string(kCommand) + ": " + path + ": cannot be read");
+        complain(std::string(kCommand) + ": " + path +
+                 (read.error == files::ReadError::TooLarge ? ": larger than 256 MiB, not read"
+                                                           : ": cannot be read"));
         return std::nullopt;
     }
     std::string_view bytes = *read.bytes;
