@@ -25,11 +25,15 @@ namespace {
 
 // The office to end when the command is interrupted; 0 while there is none.
 volatile std::sig_atomic_t officeToEnd = 0;
+// Its pipe's socket, made ready before the office starts: a handler may only unlink it.
+char pipeToRemove[512] = {};
 
 extern "C" void endOfficeAndStop(int signal)
 {
     if (officeToEnd > 0)
         ::kill(static_cast<pid_t>(officeToEnd), SIGKILL);
+    if (pipeToRemove[0] != 0)
+        ::unlink(pipeToRemove);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -41,7 +45,7 @@ constexpr auto kStartTimeout = std::chrono::seconds(90);
 
 struct PrivateOffice::Impl {
     fs::path folder;
-    std::string pipeName;
+    std::string pipeSocket;  // a killed office leaves it behind
     std::unique_ptr<calc::OfficeProcess> process;
     std::unique_ptr<calc::CalcHost> host;
 };
@@ -56,11 +60,11 @@ PrivateOffice::~PrivateOffice()
         impl_->process->kill();
     officeToEnd = 0;
     impl_->host.reset();
-    // A killed office leaves its pipe's socket behind, where LibreOffice keeps its pipes.
-    if (!impl_->pipeName.empty()) {
+    if (!impl_->pipeSocket.empty()) {
         std::error_code ec;
-        fs::remove("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + impl_->pipeName, ec);
+        fs::remove(impl_->pipeSocket, ec);
     }
+    pipeToRemove[0] = 0;
     if (!impl_->folder.empty()) {
         std::error_code ec;
         fs::remove_all(impl_->folder, ec);
@@ -85,7 +89,18 @@ bool PrivateOffice::start(std::string& error)
     // The folder's name is unique on this machine; so is a pipe named after it.
     options.pipeName = "velmora_cli_" + impl_->folder.filename().string();
     options.headless = true;
-    impl_->pipeName = options.pipeName;
+    // The office's own temporary files go into the folder too, so that they go with it.
+    const fs::path officeTemp = impl_->folder / "tmp";
+    std::error_code ec;
+    fs::create_directory(officeTemp, ec);
+    if (!ec)
+        ::setenv("TMPDIR", officeTemp.c_str(), 1);
+    // Where LibreOffice keeps its pipes.
+    impl_->pipeSocket = "/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + options.pipeName;
+    if (impl_->pipeSocket.size() < sizeof pipeToRemove) {
+        impl_->pipeSocket.copy(pipeToRemove, impl_->pipeSocket.size());
+        pipeToRemove[impl_->pipeSocket.size()] = 0;
+    }
 
     for (int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, endOfficeAndStop);

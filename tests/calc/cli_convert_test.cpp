@@ -18,6 +18,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
 
 namespace {
 
@@ -56,6 +61,35 @@ constexpr const char* kFlatWorkbook = R"(<?xml version="1.0" encoding="UTF-8"?>
 </office:spreadsheet></office:body></office:document>
 )";
 constexpr const char* kSheetAsCsv = "R-1,2,N1,12\n盤A-2,3,,\nS-1-1,1,N3,5\n";
+
+// The command's temporary folder goes to a folder of the test's own while this lives.
+class ScopedTemporaryFolder {
+public:
+    explicit ScopedTemporaryFolder(const fs::path& folder) : folder_(folder)
+    {
+        fs::create_directories(folder_);
+        if (const char* old = std::getenv("TMPDIR"))
+            old_ = old;
+        ::setenv("TMPDIR", folder_.c_str(), 1);
+    }
+    ~ScopedTemporaryFolder()
+    {
+        if (old_)
+            ::setenv("TMPDIR", old_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    std::vector<fs::path> entries() const
+    {
+        return {fs::directory_iterator(folder_), fs::directory_iterator()};
+    }
+
+private:
+    fs::path folder_;
+    std::optional<std::string> old_;
+};
 
 std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b)
 {
@@ -247,18 +281,17 @@ TEST_F(CliConvert, TheWorkbookIsLeftAsItWasAndNoOfficeStaysBehind)
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(book.parent_path()))
         ++entries;
 
+    const ScopedTemporaryFolder temporary(fs::path(TestOffice::scratchDir()) / "tmp-clean");
     const auto run = runCli(joined({"convert", "--sheet", "配線", book.string()}, kWireSet));
     EXPECT_EQ(run.status, 0) << run.err;
+    // The command's office profile went with it.
+    EXPECT_TRUE(temporary.entries().empty());
     EXPECT_EQ(files::readWholeFile(book).bytes.value_or(""), before);
     EXPECT_EQ(fs::last_write_time(book), modified);
     std::size_t after = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(book.parent_path()))
         ++after;
     EXPECT_EQ(after, entries) << "a lock file or another file was left beside the workbook";
-    // The command's office profile went with it.
-    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
-        EXPECT_EQ(e.path().filename().string().rfind("velmora-cli-office-", 0), std::string::npos)
-            << e.path();
 }
 
 TEST_F(CliConvert, CsvCellsStayAsWrittenNotNumbersOrDates)
@@ -268,4 +301,77 @@ TEST_F(CliConvert, CsvCellsStayAsWrittenNotNumbersOrDates)
                              "--col2", "B", "--col3", "C", "--count", "1", "--rows", "1-1"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "007\t1\t\n1-2\t1\t\n3,4\t1\t\n");
+}
+
+namespace {
+
+// The first process whose parent is `parent`, or 0.
+pid_t childOf(pid_t parent)
+{
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // pid (name) state ppid ...: the name may hold blanks, so read after its ')'.
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t ppid = 0;
+        if (rest >> state >> ppid && ppid == parent)
+            return static_cast<pid_t>(std::stoi(entry.path().filename().string()));
+    }
+    return 0;
+}
+
+// Gone, or ended and waiting to be reaped.
+bool ended(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    return line.substr(line.rfind(')') + 2, 1) == "Z";
+}
+
+}  // namespace
+
+TEST_F(CliConvert, AnInterruptedCommandEndsItsOffice)
+{
+    const ScopedTemporaryFolder temporary(fs::path(TestOffice::scratchDir()) / "tmp-interrupted");
+    const pid_t cli = ::fork();
+    if (cli == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        const std::string book = path("book.ods");
+        ::execl(VELMORA_CLI_PATH, VELMORA_CLI_PATH, "convert", book.c_str(), "--mode", "wire",
+                "--col1", "A", "--count", "B", "--rows", "1-3", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // A new profile makes the office end once and start again: wait for the second one.
+    pid_t first = 0, office = 0;
+    for (int i = 0; i < 1000 && (office == 0 || office == first); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        office = childOf(cli);
+        if (first == 0)
+            first = office;
+    }
+    ASSERT_NE(office, 0) << "the command started no office";
+    ASSERT_NE(office, first) << "the office did not start again after making its profile";
+    ::kill(cli, SIGTERM);
+    int status = 0;
+    ::waitpid(cli, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    bool gone = false;
+    for (int i = 0; i < 200 && !gone; ++i) {
+        gone = ended(office);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(gone) << "office " << office << " outlived the command";
+    if (!gone)
+        ::kill(office, SIGKILL);
+    // Its pipe went with it (the profile folder stays for the temporary folder's cleaner).
+    const auto left = temporary.entries();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_FALSE(fs::exists("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_velmora_cli_" +
+                            left[0].filename().string()));
 }
