@@ -62,9 +62,10 @@ std::optional<sheet::TextEncoding> csvEncoding(const std::string& path)
     return text::toCp932(bytes) ? sheet::TextEncoding::Utf8 : sheet::TextEncoding::Cp932;
 }
 
-// What a typed text would have drawn in the window, or the command's own word for it.
-void complainRefused(int setNumber, const conversion::SettingsSet& set,
-                     const conversion::TypedRefusal& refusal)
+// What a typed text would have drawn in the window, or the command's own word for it; the
+// exit status. A column the box does not reach stops as the run would stop on it.
+int complainRefused(int setNumber, const conversion::SettingsSet& set,
+                    const conversion::TypedRefusal& refusal)
 {
     using Reason = conversion::TypedRefusal::Reason;
     const std::string where = std::string(kCommand) + ": set " + std::to_string(setNumber) +
@@ -73,11 +74,23 @@ void complainRefused(int setNumber, const conversion::SettingsSet& set,
     case Reason::ColumnKey:
         complain(messages::kColumnKeyRefused);
         complain(where + "a column is given by capital letters or a number");
-        return;
-    case Reason::Key: complain(where + "holds a character the box does not take"); return;
-    case Reason::TooLong: complain(where + "longer than the box holds"); return;
-    case Reason::Cleared: complain(where + "not a value the box keeps"); return;
+        return kExitRefused;
+    case Reason::Key: complain(where + "holds a character the box does not take"); break;
+    case Reason::TooLong: complain(where + "longer than the box holds"); break;
+    case Reason::Cleared:
+        if (const auto kind = conversion::columnFieldOf(set.mode, refusal.field)) {
+            const int last = conversion::highestColumn(*kind);
+            const std::string lastLetters =
+                conversion::ColumnSpec{std::to_string(last)}.letters();
+            complain(where + text::toUtf8(conversion::fieldText(set, refusal.field)) +
+                     " is no column this box reaches (A to " + lastLetters + ", 1 to " +
+                     std::to_string(last) + ")");
+            return kExitRefused;
+        }
+        complain(where + "not a value the box keeps");
+        break;
     }
+    return kExitUsage;
 }
 
 // A finished run's output: the result's lines, or with -o the file of a blue save.
@@ -166,11 +179,8 @@ int runConvert(const std::vector<std::string>& words)
     }
     // The boxes would not have held these texts: the run never starts.
     for (size_t i = 0; i < sets.size(); ++i) {
-        if (const auto refusal = conversion::refusedAsTyped(sets[i])) {
-            complainRefused(static_cast<int>(i) + 1, sets[i], *refusal);
-            return refusal->reason == conversion::TypedRefusal::Reason::ColumnKey ? kExitRefused
-                                                                                  : kExitUsage;
-        }
+        if (const auto refusal = conversion::refusedAsTyped(sets[i]))
+            return complainRefused(static_cast<int>(i) + 1, sets[i], *refusal);
     }
     std::optional<std::string> sheetName;
     if (const auto* name = args->value("sheet")) {

@@ -58,9 +58,6 @@ TEST_F(ConvertUsage, MalformedCommandLinesAreUsageErrorsNamingWhatIsWrong)
         {with({"convert", "--table", "2", csv}, wire), "--table needs --table-file"},
         {with({"convert", "-o", csv, csv}, wire), "is the workbook itself"},
         // Texts the boxes would not have kept: too long, cleared on leaving, a dropped key.
-        {with({"convert", csv}, {"--mode", "wire", "--col1", "CW", "--count", "B", "--rows",
-                                 "1-3"}),
-         "set 1: --col1: not a value the box keeps"},
         {with({"convert", csv}, {"--mode", "single", "--col1", "A", "--count", "05", "--rows",
                                  "1-3"}),
          "--count: not a value the box keeps"},
@@ -79,13 +76,44 @@ TEST_F(ConvertUsage, MalformedCommandLinesAreUsageErrorsNamingWhatIsWrong)
     }
 }
 
-TEST_F(ConvertUsage, AColumnKeyTheBoxRefusesDrawsTheWindowsMessage)
+TEST_F(ConvertUsage, ColumnsTheBoxesRefuseStopBeforeAnyOfficeStarts)
 {
-    const auto run = runCli({"convert", csv, "--mode", "wire", "--col1", "a", "--count", "B",
+    const auto key = runCli({"convert", csv, "--mode", "wire", "--col1", "a", "--count", "B",
                              "--rows", "1-3"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "列指定は数字・英大文字のみ入力できます");
-    EXPECT_NE(run.err.find("set 1: --col1:"), std::string::npos) << run.err;
+    EXPECT_EQ(key.status, 1);
+    EXPECT_EQ(key.err.substr(0, key.err.find('\n')), "列指定は数字・英大文字のみ入力できます");
+    EXPECT_NE(key.err.find("set 1: --col1:"), std::string::npos) << key.err;
+
+    // Each box reaches its own distance: column 1 to CV, the count column to CW, the
+    // numbering column to CX.
+    struct Case {
+        std::vector<std::string> fields;
+        const char* message;  // empty: accepted
+    };
+    const std::vector<Case> cases{
+        {{"--col1", "CW", "--count", "B"},
+         "set 1: --col1: CW is no column this box reaches (A to CV, 1 to 100)"},
+        {{"--col1", "101", "--count", "B"}, "--col1: 101 is no column this box reaches"},
+        {{"--col1", "CV", "--count", "CX"},
+         "--count: CX is no column this box reaches (A to CW, 1 to 101)"},
+        {{"--col1", "A", "--count", "102"}, "--count: 102 is no column"},
+        {{"--col1", "A", "--count", "B", "--numbering", "103"},
+         "--numbering: 103 is no column this box reaches (A to CX, 1 to 102)"},
+        {{"--col1", "100", "--count", "101", "--numbering", "CX"}, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"convert", (dir / "gone.csv").string(), "--mode", "wire",
+                                      "--rows", "1-3"};
+        args.insert(args.end(), c.fields.begin(), c.fields.end());
+        const auto run = runCli(args);
+        if (*c.message == 0) {
+            // Accepted: the command goes on to the workbook, which is missing.
+            EXPECT_NE(run.err.find("no such file"), std::string::npos) << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
 }
 
 TEST_F(ConvertUsage, AMissingWorkbookIsNamedAndNoOfficeIsNeeded)
