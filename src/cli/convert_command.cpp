@@ -109,8 +109,8 @@ int writeResult(const conversion::ConversionState& state, const ctk::AppliedCond
         complain(messages::kWindowsFontSaveNeedsTable);
         return kExitRefused;
     }
-    if (const auto reason = files::writeWholeFile(*out, rendered.bytes); !reason.empty()) {
-        complain(std::string(kCommand) + ": " + *out + ": " + reason);
+    if (const auto written = files::writeWholeFile(*out, rendered.bytes); !written.ok()) {
+        complain(std::string(kCommand) + ": " + *out + ": " + written.detail);
         return kExitRefused;
     }
     return kExitOk;
