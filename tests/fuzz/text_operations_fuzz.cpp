@@ -1,5 +1,5 @@
-// Text operations on many cells: whatever the fields hold, the list keeps its rows, and cells
-// of whole characters stay whole characters.
+// Text operations on many cells: whatever the fields hold, the list keeps its rows (but for
+// last rows the edit emptied), and cells of whole characters stay whole characters.
 
 #include "fuzz_support.h"
 #include "marking_list/marking_list.h"
@@ -64,7 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
 
-    FUZZ_CHECK(list.rowCount() == rows);
+    // An edit may empty the last rows; like any list whose last rows hold nothing in columns
+    // 1 to 3, they drop out of it. No other row is lost.
+    FUZZ_CHECK(list.rowCount() <= rows);
+    for (int r = list.rowCount() + 1; r <= rows; ++r)
+        for (int c = 1; c <= 3; ++c)
+            FUZZ_CHECK(list.cell(c, r).empty());
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= 3; ++c) {
             FUZZ_CHECK(text::isValidCp932(list.cell(c, r)));
