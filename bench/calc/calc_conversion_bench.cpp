@@ -5,6 +5,7 @@
 // end and exits with 1 when it is not.
 
 #include "calc/calc_host.h"
+#include "fastest_runs.h"
 #include "conversion/conversion_run.h"
 #include "conversion/list_copy.h"
 #include "conversion/row_building.h"
@@ -24,7 +25,8 @@
 namespace {
 
 calc::CalcHost* host = nullptr;
-std::map<std::string, double> secondsPerRun;  // fastest run of each benchmark
+using calc_bench::secondsPerRun;
+using calc_bench::timed;
 
 constexpr int kRows = 1000;
 
@@ -37,26 +39,6 @@ conversion::SettingsSet wireSet()
     set.rowStart = "1";
     set.rowEnd = std::to_string(kRows);
     return set;
-}
-
-void record(const char* name, double seconds)
-{
-    auto it = secondsPerRun.find(name);
-    if (it == secondsPerRun.end() || seconds < it->second)
-        secondsPerRun[name] = seconds;
-}
-
-template <class F>
-void timed(benchmark::State& state, const char* name, F&& body)
-{
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        record(name, seconds);
-    }
 }
 
 void BM_ConversionRun(benchmark::State& state)

@@ -4,6 +4,7 @@
 // so at the end and exits with 1 when they are not.
 
 #include "calc/calc_host.h"
+#include "fastest_runs.h"
 #include "marking_list/marking_list.h"
 #include "sheet/transfer.h"
 
@@ -21,30 +22,11 @@ namespace {
 
 calc::CalcHost* host = nullptr;
 marking_list::MarkingList* list = nullptr;
-std::map<std::string, double> secondsPerRun;  // fastest run of each benchmark
+using calc_bench::secondsPerRun;
+using calc_bench::timed;
 
 constexpr int kRows = 1000;
 constexpr int kReadColumns = 4;
-
-void record(const char* name, double seconds)
-{
-    auto it = secondsPerRun.find(name);
-    if (it == secondsPerRun.end() || seconds < it->second)
-        secondsPerRun[name] = seconds;
-}
-
-template <class F>
-void timed(benchmark::State& state, const char* name, F&& body)
-{
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        record(name, seconds);
-    }
-}
 
 void BM_TransferBlock(benchmark::State& state)
 {

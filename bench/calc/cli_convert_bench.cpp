@@ -4,6 +4,7 @@
 // office from a CSV at the start; everything lives in a temporary folder that goes at the end.
 
 #include "calc/calc_host.h"
+#include "fastest_runs.h"
 #include "conversion/conversion_run.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +26,8 @@ namespace fs = std::filesystem;
 constexpr int kRows = 1000;
 calc::CalcHost* host = nullptr;
 fs::path workbook;
-std::map<std::string, double> secondsPerRun;  // fastest run of each benchmark
+using calc_bench::secondsPerRun;
+using calc_bench::timed;
 
 conversion::SettingsSet wireSet()
 {
@@ -36,21 +38,6 @@ conversion::SettingsSet wireSet()
     set.rowStart = "1";
     set.rowEnd = std::to_string(kRows);
     return set;
-}
-
-template <class F>
-void timed(benchmark::State& state, const char* name, F&& body)
-{
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        auto it = secondsPerRun.find(name);
-        if (it == secondsPerRun.end() || seconds < it->second)
-            secondsPerRun[name] = seconds;
-    }
 }
 
 // The command as a script runs it, its lines going nowhere.
