@@ -17,9 +17,6 @@ struct SpreadsheetLink {
     // SheetLinkFlag: docked and linked; while on, a workbook close started inside the
     // spreadsheet is refused.
     bool sheetLinkFlag = false;
-    // The DockingTimer runs: a transfer stops it while it writes, printing stops it; a
-    // selection change in the sheet is followed only while it runs.
-    bool dockingRunning = false;
     bool printing = false;  // from the spreadsheet's before-print until activation
     // A workbook close through the program is under way (ends 100 ms after the command).
     bool closeInProgress = false;

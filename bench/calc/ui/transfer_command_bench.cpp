@@ -16,9 +16,11 @@
 #include "calc/calc_host.h"
 #include "platform/dialogs.h"
 #include "sheet/transfer.h"
+#include "sheet/ui/spreadsheet_link.h"
 #include "sheet/ui/transfer_command.h"
 #include "sheet/ui/transfer_panel.h"
 #include "sheet/ui/ui_thread_bridge.h"
+#include "support/ui/fake_desktop.h"
 #include "text/cp932.h"
 
 #include <QApplication>
@@ -277,7 +279,9 @@ int main(int argc, char** argv)
         auto* transferPanel = new sheet::ui::TransferPanel(&window);
         YesDialogs yes;
         calc::CalcHost calcHost(options);
-        sheet::ui::TransferCommand transferCommand(programState, calcHost, yes, *transferPanel);
+        testing_support::FakeDesktop desktop;
+        sheet::ui::SpreadsheetLink link(programState.spreadsheet, calcHost, desktop);
+        sheet::ui::TransferCommand transferCommand(programState, link, yes, *transferPanel);
         host = &calcHost;
         state = &programState;
         panel = transferPanel;

@@ -7,7 +7,7 @@
 namespace sheet::ui {
 class LayoutDialog;
 class SealSheetCommand;
-class SheetLinkView;
+class SpreadsheetLink;
 }  // namespace sheet::ui
 
 namespace app::ui {
@@ -20,7 +20,7 @@ class OrangeWindow;
 class LayoutHookup final : public QObject {
     Q_OBJECT
 public:
-    LayoutHookup(OrangeWindow& window, sheet::ui::SheetLinkView& view);
+    LayoutHookup(OrangeWindow& window, sheet::ui::SpreadsheetLink& link);
     ~LayoutHookup() override;
 
     sheet::ui::LayoutDialog& dialog() { return *dialog_; }

@@ -20,8 +20,6 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/qt/event_filters.h"
-#include "sheet/ui/transfer_boxes.h"
-#include "sheet/ui/transfer_command.h"
 #include "sheet/ui/transfer_panel.h"
 #include "text/ui/qt_text.h"
 
@@ -98,7 +96,6 @@ OrangeWindow::OrangeWindow(ProgramState& state, const FileLocations& locations, 
     settings_.padShortImage();
     ctkPanel_->setDestinationTable(text::toQString(settings_.destinationTable()));
     attachCtkCommands();
-    attachTransfer();
 
     stateRefreshTimer_.setInterval(kTimerInterval);
     connect(&stateRefreshTimer_, &QTimer::timeout, this, &OrangeWindow::stateRefreshTick);
@@ -132,21 +129,6 @@ void OrangeWindow::attachCtkCommands()
     windowMenu_->bind(WindowMenu::Item::CtkSave, [press] { press(ctk::ui::CtkPanel::Button::Save); });
     windowMenu_->bind(WindowMenu::Item::Marking,
                       [press] { press(ctk::ui::CtkPanel::Button::Marking); });
-}
-
-void OrangeWindow::attachTransfer()
-{
-    new sheet::ui::TransferBoxes(*transferPanel_, services_.dialogs);
-    auto* command = new sheet::ui::TransferCommand(state_, services_.spreadsheet,
-                                                   services_.dialogs, *transferPanel_);
-    command->setBackToGenerator([this] { Q_EMIT generatorFocusWanted(); });
-    // F9 transfers from wherever the focus is; with the panel hidden by a grid mode the
-    // focus first goes back to the generator.
-    windowMenu_->bind(WindowMenu::Item::Transfer, [this] {
-        if (transferPanel_->isHidden())
-            Q_EMIT generatorFocusWanted();
-        transferPanel_->transferButton()->click();
-    });
 }
 
 QString OrangeWindow::settingsPath() const

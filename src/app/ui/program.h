@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace sheet::ui {
+class SpreadsheetLink;
+}
+
 namespace app::ui {
 
 class Hints;
@@ -23,6 +27,7 @@ public:
 
     ProgramState& state() { return state_; }
     OrangeWindow* orangeWindow() const { return orange_.get(); }
+    sheet::ui::SpreadsheetLink* spreadsheetLink() const { return link_.get(); }
 
     // Creates the orange-mode window and shows it.
     void start();
@@ -36,6 +41,8 @@ private:
     Services services_;
     Hints* hints_;
     ProgramState state_;
+    // Declared before the windows, which bind to it: it goes after them.
+    std::unique_ptr<sheet::ui::SpreadsheetLink> link_;
     std::unique_ptr<OrangeWindow> orange_;
 };
 

@@ -2,12 +2,10 @@
 
 #include <QObject>
 
-#include <memory>
-
 namespace sheet::ui {
 class SheetBoxBinding;
-class SheetLinkView;
-class SpreadsheetFollow;
+class SpreadsheetLink;
+class TransferCommand;
 class WorkbookCommands;
 }  // namespace sheet::ui
 
@@ -16,38 +14,36 @@ namespace app::ui {
 class LayoutHookup;
 class OrangeWindow;
 
-// Joins the orange-mode window to the spreadsheet: the workbook buttons, the sheet box, the
-// spreadsheet's events with the follow timer, the spreadsheet steps each time the window is
-// shown, and the close of the active workbook and the spreadsheet when the program ends.
+// Joins the orange-mode window to the program's spreadsheet link: the workbook box's
+// buttons and sheet box, the transfer panel with "転送", "逆順で転送する" and F9, the layout
+// commands, the spreadsheet steps each time the window is shown, and the close of the
+// active workbook and the spreadsheet when the program ends.
 class SpreadsheetHookup final : public QObject {
     Q_OBJECT
 public:
-    explicit SpreadsheetHookup(OrangeWindow& window);
+    SpreadsheetHookup(OrangeWindow& window, sheet::ui::SpreadsheetLink& link);
     ~SpreadsheetHookup() override;
 
-    sheet::ui::SheetLinkView& view() { return *view_; }
+    sheet::ui::SpreadsheetLink& link() { return link_; }
     sheet::ui::WorkbookCommands& commands() { return *commands_; }
     sheet::ui::SheetBoxBinding& sheetBox() { return *sheetBox_; }
-    sheet::ui::SpreadsheetFollow& follow() { return *follow_; }
+    sheet::ui::TransferCommand& transfer() { return *transfer_; }
     LayoutHookup& layout() { return *layout_; }
 
-    // The window has become visible: link and dock a visible spreadsheet and show its
-    // sheets and active cell, or show that there is none.
+    // The window has become visible: the link docks and shows a visible spreadsheet, or the
+    // panel shows that there is none; a failure on the way is told.
     void windowShown();
-    // The user confirmed the end of the program: the active workbook closes (the spreadsheet
-    // asks about unsaved changes itself) and the spreadsheet quits; failures are ignored.
-    void programQuitting();
 
 private:
     OrangeWindow& window_;
-    std::unique_ptr<sheet::ui::SheetLinkView> view_;
+    sheet::ui::SpreadsheetLink& link_;
     sheet::ui::WorkbookCommands* commands_;
     sheet::ui::SheetBoxBinding* sheetBox_;
-    sheet::ui::SpreadsheetFollow* follow_;
+    sheet::ui::TransferCommand* transfer_;
     LayoutHookup* layout_;
 };
 
 // Creates the hookup as a child of the window.
-SpreadsheetHookup& attachSpreadsheet(OrangeWindow& window);
+SpreadsheetHookup& attachSpreadsheet(OrangeWindow& window, sheet::ui::SpreadsheetLink& link);
 
 }  // namespace app::ui

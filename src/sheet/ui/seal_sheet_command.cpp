@@ -4,7 +4,7 @@
 #include "platform/qt/busy_cursor.h"
 #include "sheet/device_seal_sheet.h"
 #include "sheet/ui/layout_messages.h"
-#include "sheet/ui/sheet_link_view.h"
+#include "sheet/ui/spreadsheet_link.h"
 #include "sheet/ui/sheet_messages.h"
 #include "sheet/ui/transfer_panel.h"
 
@@ -15,11 +15,10 @@
 
 namespace sheet::ui {
 
-SealSheetCommand::SealSheetCommand(SheetLinkView& view, platform::Dialogs& dialogs,
-                                   QObject* parent)
-    : QObject(parent), view_(view), dialogs_(dialogs)
+SealSheetCommand::SealSheetCommand(SpreadsheetLink& link, TransferPanel& panel,
+                                   platform::Dialogs& dialogs, QObject* parent)
+    : QObject(parent), link_(link), panel_(panel), dialogs_(dialogs)
 {
-    TransferPanel& panel = view_.panel();
     action_ = panel.formatMenu()->addAction(QStringLiteral("デバイスシール（IDEC） BNM-D1"));
     connect(action_, &QAction::triggered, this, &SealSheetCommand::run);
     // The menu is offered once it has an entry.
@@ -28,22 +27,22 @@ SealSheetCommand::SealSheetCommand(SheetLinkView& view, platform::Dialogs& dialo
 
 void SealSheetCommand::run()
 {
-    dialogs_.inform(&view_.window(), messages::sealSheetAdvice());
-    SpreadsheetHost& host = view_.host();
+    dialogs_.inform(panel_.window(), messages::sealSheetAdvice());
+    SpreadsheetHost& host = link_.host();
     platform::BusyCursor busyCursor;
     try {
         host.newWorkbook();
-        view_.linkActive();
-        view_.showLinkedWorkbook();
+        link_.linkActive();
+        link_.showLinkedWorkbook();
     } catch (const SpreadsheetError&) {
-        view_.refreshVisible();
+        link_.refreshVisible();
         busyCursor.restore();
-        dialogs_.inform(&view_.window(), messages::spreadsheetBusy());
+        dialogs_.inform(panel_.window(), messages::spreadsheetBusy());
         return;
     }
-    view_.panel().columnBox()->setText(QStringLiteral("A"));
-    view_.panel().rowBox()->setText(QStringLiteral("1"));
-    if (!view_.refreshVisible() || !view_.window().isVisible())
+    panel_.columnBox()->setText(QStringLiteral("A"));
+    panel_.rowBox()->setText(QStringLiteral("1"));
+    if (!link_.refreshVisible() || !panel_.window()->isVisible())
         return;
     try {
         formatDeviceSealSheet(host);

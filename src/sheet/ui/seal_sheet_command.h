@@ -10,7 +10,8 @@ class Dialogs;
 
 namespace sheet::ui {
 
-class SheetLinkView;
+class SpreadsheetLink;
+class TransferPanel;
 
 // "デバイスシール（IDEC） BNM-D1" in the transfer panel's "エクセル　フォーマット" menu: adds a
 // new workbook, links and shows it as "新規作成" does with the transfer target at A1, and lays
@@ -18,13 +19,15 @@ class SheetLinkView;
 class SealSheetCommand final : public QObject {
     Q_OBJECT
 public:
-    SealSheetCommand(SheetLinkView& view, platform::Dialogs& dialogs, QObject* parent = nullptr);
+    SealSheetCommand(SpreadsheetLink& link, TransferPanel& panel, platform::Dialogs& dialogs,
+                     QObject* parent = nullptr);
 
     QAction* action() const { return action_; }
     void run();
 
 private:
-    SheetLinkView& view_;
+    SpreadsheetLink& link_;
+    TransferPanel& panel_;
     platform::Dialogs& dialogs_;
     QAction* action_;
 };

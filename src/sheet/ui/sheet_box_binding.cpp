@@ -2,9 +2,9 @@
 
 #include "platform/dialogs.h"
 #include "sheet/sheet_box.h"
-#include "sheet/ui/sheet_link_view.h"
 #include "sheet/ui/sheet_messages.h"
-#include "sheet/ui/transfer_panel.h"
+#include "sheet/ui/spreadsheet_link.h"
+#include "sheet/ui/workbook_box.h"
 #include "text/ui/editing_colour.h"
 #include "text/ui/qt_text.h"
 
@@ -37,13 +37,14 @@ public:
 
 }  // namespace
 
-SheetBoxBinding::SheetBoxBinding(SheetLinkView& view, platform::Dialogs& dialogs,
-                                 std::function<void()> backToGenerator, QObject* parent)
+SheetBoxBinding::SheetBoxBinding(SpreadsheetLink& link, QComboBox& box,
+                                 platform::Dialogs& dialogs, std::function<void()> focusHome,
+                                 QObject* parent)
     : QObject(parent),
-      view_(view),
+      link_(link),
       dialogs_(dialogs),
-      backToGenerator_(std::move(backToGenerator)),
-      box_(view.panel().sheetBox()),
+      focusHome_(std::move(focusHome)),
+      box_(&box),
       normalPalette_(box_->palette())
 {
     box_->lineEdit()->setValidator(new SheetNameValidator(box_));
@@ -58,7 +59,7 @@ bool SheetBoxBinding::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == popup_ && event->type() == QEvent::Hide && !asking_) {
         // A chosen sheet is handled first; then the focus goes back.
-        QTimer::singleShot(0, this, [this] { backToGenerator_(); });
+        QTimer::singleShot(0, this, [this] { focusHome_(); });
         return QObject::eventFilter(watched, event);
     }
     // While the box is being destroyed it is no combo box any more: nothing to do then.
@@ -82,7 +83,7 @@ bool SheetBoxBinding::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (!commitText(Trigger::Enter))
-                backToGenerator_();
+                focusHome_();
             return true;  // never typed into the box
         }
         break;
@@ -95,9 +96,9 @@ bool SheetBoxBinding::eventFilter(QObject* watched, QEvent* event)
 
 void SheetBoxBinding::entered()
 {
-    if (!view_.refreshVisible()) {
+    if (!link_.refreshVisible()) {
         // Without a visible spreadsheet there is no sheet to choose or rename.
-        backToGenerator_();
+        focusHome_();
         return;
     }
     paint(true);
@@ -110,7 +111,7 @@ void SheetBoxBinding::left()
         showLinkedName();
     paint(false);
     // The focus is on its way elsewhere; it goes on to the generator once it has arrived.
-    QTimer::singleShot(0, this, [this] { backToGenerator_(); });
+    QTimer::singleShot(0, this, [this] { focusHome_(); });
 }
 
 bool SheetBoxBinding::commitText(Trigger trigger)
@@ -126,16 +127,16 @@ bool SheetBoxBinding::commitText(Trigger trigger)
         if (auto item = text::fromQString(box_->itemText(i)))
             listed.push_back(std::move(*item));
 
-    app::SpreadsheetLink& link = view_.link();
+    app::SpreadsheetLink& link = link_.state();
     const QString oldName = text::toQString(link.linkedSheet);
-    switch (decideRename(view_.refreshVisible(), *name, link.linkedSheet, listed)) {
+    switch (decideRename(link_.refreshVisible(), *name, link.linkedSheet, listed)) {
     case RenameDecision::Nothing:
         if (trigger == Trigger::Enter && boxText.isEmpty())
             showLinkedName();
         return false;
     case RenameDecision::NameInUse:
         asking_ = true;
-        dialogs_.inform(&view_.window(), messages::sheetNameInUse(boxText));
+        dialogs_.inform(box_->window(), messages::sheetNameInUse(boxText));
         asking_ = false;
         // The box shows the sheet's real name again; after Enter the focus stays in the box
         // with the name selected, for the user to type another.
@@ -150,7 +151,7 @@ bool SheetBoxBinding::commitText(Trigger trigger)
                                      ? messages::confirmRenameOnEnter(oldName, boxText)
                                      : messages::confirmRenameOnLeave(oldName, boxText);
         asking_ = true;
-        const bool yes = dialogs_.ask(&view_.window(), question,
+        const bool yes = dialogs_.ask(box_->window(), question,
                                       platform::Dialogs::Buttons::YesCancel) ==
                          platform::Dialogs::Answer::Yes;
         asking_ = false;
@@ -166,16 +167,16 @@ bool SheetBoxBinding::commitText(Trigger trigger)
 
 void SheetBoxBinding::rename(const std::string& newName)
 {
-    app::SpreadsheetLink& link = view_.link();
+    app::SpreadsheetLink& link = link_.state();
     try {
-        view_.host().renameActiveSheet(newName);
+        link_.host().renameActiveSheet(newName);
         link.linkedSheet = newName;
     } catch (const SpreadsheetError&) {
         // Refused (a name the spreadsheet does not take): the box shows the name the sheet
         // really has, read back below.
     }
     try {
-        view_.fillSheetBox();
+        link_.listSheets();
     } catch (const SpreadsheetError&) {
         showLinkedName();
     }
@@ -185,29 +186,29 @@ void SheetBoxBinding::chooseSheet(int index)
 {
     if (index < 0 || index >= box_->count())
         return;
-    app::SpreadsheetLink& link = view_.link();
-    SpreadsheetHost& host = view_.host();
+    app::SpreadsheetLink& link = link_.state();
+    SpreadsheetHost& host = link_.host();
     try {
         const std::optional<std::string> name = text::fromQString(box_->itemText(index));
         if (!name)
             throw SpreadsheetError("not a sheet name");
         host.activateSheet(*name);
         link.linkedSheet = *name;
-        view_.place();
-        view_.bringProgramToFront();
+        link_.place();
+        link_.bringProgramToFront();
         link.linkedSheet = host.activeSheetName();
         showLinkedName();
-        view_.followCell();
+        link_.followCell();
     } catch (const SpreadsheetError&) {
         showLinkedName();
     }
-    backToGenerator_();
+    focusHome_();
 }
 
 void SheetBoxBinding::showLinkedName()
 {
-    const std::string& name = view_.link().linkedSheet;
-    box_->setEditText(name.empty() ? TransferPanel::noSheetText() : text::toQString(name));
+    const std::string& name = link_.state().linkedSheet;
+    box_->setEditText(name.empty() ? WorkbookBox::noSheetText() : text::toQString(name));
 }
 
 void SheetBoxBinding::paint(bool editing)

@@ -14,17 +14,17 @@ class Dialogs;
 
 namespace sheet::ui {
 
-class SheetLinkView;
+class SpreadsheetLink;
 
-// The sheet box of the orange-mode window: choosing a sheet activates it, Enter or leaving
-// the box renames the linked sheet after a question. The box can be entered only while the
+// The sheet box of a working window: choosing a sheet activates it, Enter or leaving the box
+// renames the linked sheet after a question. The box can be entered only while the
 // spreadsheet is visible, shows the editing colour while it has the focus, and drops the
 // characters a sheet name may not hold.
 class SheetBoxBinding final : public QObject {
     Q_OBJECT
 public:
-    SheetBoxBinding(SheetLinkView& view, platform::Dialogs& dialogs,
-                    std::function<void()> backToGenerator, QObject* parent = nullptr);
+    SheetBoxBinding(SpreadsheetLink& link, QComboBox& box, platform::Dialogs& dialogs,
+                    std::function<void()> focusHome, QObject* parent = nullptr);
 
     // A sheet chosen from the list (by its index in the list).
     void chooseSheet(int index);
@@ -42,9 +42,9 @@ private:
     void showLinkedName();
     void paint(bool editing);
 
-    SheetLinkView& view_;
+    SpreadsheetLink& link_;
     platform::Dialogs& dialogs_;
-    std::function<void()> backToGenerator_;
+    std::function<void()> focusHome_;
     QComboBox* box_;
     QWidget* popup_;
     QPalette normalPalette_;

@@ -7,6 +7,7 @@
 #include "sheet/spreadsheet_host.h"
 #include "sheet/transfer.h"
 #include "sheet/ui/sheet_messages.h"
+#include "sheet/ui/spreadsheet_link.h"
 #include "sheet/ui/transfer_panel.h"
 
 #include <QAction>
@@ -19,9 +20,9 @@ namespace sheet::ui {
 using Answer = platform::Dialogs::Answer;
 using Buttons = platform::Dialogs::Buttons;
 
-TransferCommand::TransferCommand(app::ProgramState& state, SpreadsheetHost& host,
+TransferCommand::TransferCommand(app::ProgramState& state, SpreadsheetLink& link,
                                  platform::Dialogs& dialogs, TransferPanel& panel)
-    : QObject(&panel), state_(state), host_(host), dialogs_(dialogs), panel_(panel)
+    : QObject(&panel), state_(state), link_(link), dialogs_(dialogs), panel_(panel)
 {
     connect(panel_.transferButton(), &QPushButton::clicked, this, &TransferCommand::transfer);
     connect(panel_.reverseTransferAction(), &QAction::triggered, this,
@@ -31,16 +32,15 @@ TransferCommand::TransferCommand(app::ProgramState& state, SpreadsheetHost& host
 void TransferCommand::transferReversed()
 {
     reverse_ = true;
-    panel_.transferButton()->click();
+    transfer();
 }
 
 void TransferCommand::transfer()
 {
     const QString columnText = panel_.columnBox()->text();
     const QString rowText = panel_.rowBox()->text();
-    state_.spreadsheet.visible = host_.isVisible();
-    if (columnText.isEmpty() || rowText.isEmpty() || state_.list.rowCount() == 0
-        || !state_.spreadsheet.visible) {
+    const bool visible = link_.refreshVisible();
+    if (columnText.isEmpty() || rowText.isEmpty() || state_.list.rowCount() == 0 || !visible) {
         finish();
         return;
     }
@@ -52,7 +52,7 @@ void TransferCommand::transfer()
     }
 
     // Nothing may move the windows or the selection while the cells are written.
-    state_.spreadsheet.dockingRunning = false;
+    link_.dockingTimer().stop();
     const auto fail = [this, window] {
         dialogs_.inform(window, messages::spreadsheetBusy());
         resumeDocking();
@@ -61,7 +61,7 @@ void TransferCommand::transfer()
     try {
         // The target is always the boxes; an active cell past the last column the program
         // addresses only asks whether that is meant.
-        if (host_.activeCell().column > kLastTransferColumn
+        if (link_.host().activeCell().column > kLastTransferColumn
             && dialogs_.ask(window, messages::confirmTargetBeyondLastColumn(), Buttons::YesCancel)
                    != Answer::Yes) {
             resumeDocking();
@@ -89,7 +89,7 @@ void TransferCommand::transfer()
     request.insertMode = panel_.insertMode();
     request.widthLink = panel_.widthLinkBox()->isChecked();
     request.reverse = reverse_;
-    const TransferResult result = runTransfer(host_, state_.list, request);
+    const TransferResult result = runTransfer(link_.host(), state_.list, request);
     busy.restore();
     if (!result.done) {
         fail();
@@ -112,7 +112,7 @@ void TransferCommand::finish()
 
 void TransferCommand::resumeDocking()
 {
-    state_.spreadsheet.dockingRunning = !state_.spreadsheet.printing;
+    link_.startDocking();
 }
 
 }  // namespace sheet::ui

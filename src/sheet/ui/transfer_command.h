@@ -13,12 +13,9 @@ namespace platform {
 class Dialogs;
 }
 
-namespace sheet {
-class SpreadsheetHost;
-}
-
 namespace sheet::ui {
 
+class SpreadsheetLink;
 class TransferPanel;
 
 // "転送": writes the marking list into the active sheet at the cell the column and row boxes
@@ -28,7 +25,7 @@ class TransferPanel;
 class TransferCommand final : public QObject {
     Q_OBJECT
 public:
-    TransferCommand(app::ProgramState& state, SpreadsheetHost& host, platform::Dialogs& dialogs,
+    TransferCommand(app::ProgramState& state, SpreadsheetLink& link, platform::Dialogs& dialogs,
                     TransferPanel& panel);
 
     // The focus goes back to the generator's wire text.
@@ -46,7 +43,7 @@ private:
     void resumeDocking();
 
     app::ProgramState& state_;
-    SpreadsheetHost& host_;
+    SpreadsheetLink& link_;
     platform::Dialogs& dialogs_;
     TransferPanel& panel_;
     std::function<void()> backToGenerator_;

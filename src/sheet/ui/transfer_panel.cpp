@@ -1,6 +1,8 @@
 #include "sheet/ui/transfer_panel.h"
 
 #include "platform/qt/event_filters.h"
+#include "sheet/ui/spreadsheet_link.h"
+#include "sheet/ui/workbook_box.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,10 +21,7 @@ namespace sheet::ui {
 
 TransferPanel::TransferPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("エクセル操作"), parent),
-      open_(new QPushButton(QStringLiteral("開く"), this)),
-      new_(new QPushButton(QStringLiteral("新規作成"), this)),
-      close_(new QPushButton(QStringLiteral("閉じる"), this)),
-      sheetBox_(new QComboBox(this)),
+      workbookBox_(new WorkbookBox(WorkbookBox::Kind::Orange, this)),
       columnBox_(new QLineEdit(this)),
       rowBox_(new QLineEdit(this)),
       spacingGroup_(new QButtonGroup(this)),
@@ -30,16 +29,6 @@ TransferPanel::TransferPanel(QWidget* parent)
       widthLink_(new QCheckBox(QStringLiteral("セル幅連動"), this)),
       transfer_(new QPushButton(QStringLiteral("転送"), this))
 {
-    open_->setToolTip(QStringLiteral("エクセルファイルを開きます"));
-    new_->setToolTip(QStringLiteral("エクセルBookを新規に作成します"));
-    close_->setToolTip(QStringLiteral("一番上に表示されているエクセルブックを閉じます"));
-    sheetBox_->setEditable(true);
-    sheetBox_->setInsertPolicy(QComboBox::NoInsert);
-    sheetBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    sheetBox_->setMinimumContentsLength(6);
-    sheetBox_->setToolTip(QStringLiteral("エクセルシート名の変更とシートの選択ができます"));
-    sheetBox_->setAccessibleName(QStringLiteral("シート名"));
-    sheetBox_->lineEdit()->setAccessibleName(sheetBox_->accessibleName());
     columnBox_->setMaxLength(3);
     columnBox_->setAccessibleName(QStringLiteral("列"));
     columnBox_->setToolTip(QStringLiteral("列を指定します（ここにA(1)からCV(100)まで入力できます\n"
@@ -80,18 +69,15 @@ TransferPanel::TransferPanel(QWidget* parent)
     layout->setContentsMargins(3, 3, 3, 3);
     layout->setHorizontalSpacing(3);
     layout->setVerticalSpacing(2);
-    layout->addWidget(open_, 0, 0);
-    layout->addWidget(close_, 0, 1);
-    layout->addWidget(new_, 1, 0, 1, 2);
-    layout->addWidget(sheetBox_, 2, 0, 1, 2);
-    layout->addLayout(target, 3, 0, 1, 2);
-    layout->addWidget(spacing_[0], 4, 0);
-    layout->addWidget(spacing_[1], 4, 1);
-    layout->addWidget(spacing_[2], 5, 0);
-    layout->addWidget(spacing_[3], 5, 1);
-    layout->addWidget(insertMode_, 6, 0, 1, 2);
-    layout->addWidget(widthLink_, 7, 0, 1, 2);
-    layout->addWidget(transfer_, 8, 0, 1, 2);
+    layout->addWidget(workbookBox_, 0, 0, 1, 2);
+    layout->addLayout(target, 1, 0, 1, 2);
+    layout->addWidget(spacing_[0], 2, 0);
+    layout->addWidget(spacing_[1], 2, 1);
+    layout->addWidget(spacing_[2], 3, 0);
+    layout->addWidget(spacing_[3], 3, 1);
+    layout->addWidget(insertMode_, 4, 0, 1, 2);
+    layout->addWidget(widthLink_, 5, 0, 1, 2);
+    layout->addWidget(transfer_, 6, 0, 1, 2);
 
     buildMenu();
     showNoSpreadsheet();
@@ -138,10 +124,24 @@ void TransferPanel::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
+void TransferPanel::follow(SpreadsheetLink& link)
+{
+    workbookBox_->follow(link);
+    connect(&link, &SpreadsheetLink::activeCellFollowed, this,
+            [this](const QString& column, const QString& row) {
+                columnBox_->setText(column);
+                rowBox_->setText(row);
+            });
+    connect(&link, &SpreadsheetLink::workbookLinkChanged, this, [this](bool linked) {
+        if (!linked)
+            showNoSpreadsheet();
+        setWorkbookLinked(linked);
+    });
+}
+
 void TransferPanel::showNoSpreadsheet()
 {
-    sheetBox_->clear();
-    sheetBox_->setEditText(noSheetText());
+    workbookBox_->showNoWorkbook();
     columnBox_->clear();
     rowBox_->clear();
 }

@@ -18,16 +18,21 @@ class QRadioButton;
 
 namespace sheet::ui {
 
-// "エクセル操作": the workbook buttons, the sheet box, the transfer target (column and row
-// boxes), the spacing, insert mode, the cell-width link and "転送", with the panel's own
-// right-click menu. The widgets only; the transfer and the workbook commands bind to them.
+class SpreadsheetLink;
+class WorkbookBox;
+
+// "エクセル操作": the workbook box, the transfer target (column and row boxes), the spacing,
+// insert mode, the cell-width link and "転送", with the panel's own right-click menu. The
+// widgets only; the transfer and the workbook commands bind to them.
 class TransferPanel final : public QGroupBox {
     Q_OBJECT
 public:
-    static QString noSheetText() { return QStringLiteral("エクセルシート"); }
-
     explicit TransferPanel(QWidget* parent = nullptr);
     ~TransferPanel() override;
+
+    // The workbook box and the transfer boxes follow the link: the boxes show the active
+    // cell, the menu items follow the linked workbook.
+    void follow(SpreadsheetLink& link);
 
     // No spreadsheet: the sheet box reads "エクセルシート", the transfer boxes are empty.
     void showNoSpreadsheet();
@@ -49,10 +54,7 @@ public:
     // The cell-width link has nothing to fit in the TEXT layout: unchecked and disabled there.
     void followLayout(marking_list::CountBoxMode layout);
 
-    QPushButton* openButton() const { return open_; }
-    QPushButton* newButton() const { return new_; }
-    QPushButton* closeButton() const { return close_; }
-    QComboBox* sheetBox() const { return sheetBox_; }
+    WorkbookBox* workbookBox() const { return workbookBox_; }
     QLineEdit* columnBox() const { return columnBox_; }
     QLineEdit* rowBox() const { return rowBox_; }
     QRadioButton* spacingButton(int rows) const { return spacing_.at(static_cast<size_t>(rows)); }
@@ -72,10 +74,7 @@ protected:
 private:
     void buildMenu();
 
-    QPushButton* open_;
-    QPushButton* new_;
-    QPushButton* close_;
-    QComboBox* sheetBox_;
+    WorkbookBox* workbookBox_;
     QLineEdit* columnBox_;
     QLineEdit* rowBox_;
     QButtonGroup* spacingGroup_;

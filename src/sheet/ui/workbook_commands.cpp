@@ -4,30 +4,36 @@
 #include "platform/dialogs.h"
 #include "platform/qt/busy_cursor.h"
 #include "platform/qt/qt_shell.h"
-#include "sheet/ui/sheet_link_view.h"
 #include "sheet/ui/sheet_messages.h"
-#include "sheet/ui/transfer_panel.h"
+#include "sheet/ui/spreadsheet_link.h"
+#include "sheet/ui/workbook_box.h"
 #include "text/ui/qt_text.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 
 namespace sheet::ui {
 
 using Answer = platform::Dialogs::Answer;
 
-WorkbookCommands::WorkbookCommands(app::ProgramState& state, SheetLinkView& view,
-                                   platform::Dialogs& dialogs,
-                                   std::function<void()> backToGenerator, QObject* parent)
+WorkbookCommands::WorkbookCommands(app::ProgramState& state, SpreadsheetLink& link,
+                                   WorkbookBox& box, platform::Dialogs& dialogs,
+                                   std::function<void()> focusHome, QObject* parent)
     : QObject(parent),
       state_(state),
-      view_(view),
+      link_(link),
+      box_(box),
       dialogs_(dialogs),
-      backToGenerator_(std::move(backToGenerator))
+      focusHome_(std::move(focusHome))
 {
     closeGuard_.setSingleShot(true);
     closeGuard_.setInterval(kCloseGuardMs);
     connect(&closeGuard_, &QTimer::timeout, this, &WorkbookCommands::closeGuardTick);
+    connect(box.openButton(), &QPushButton::clicked, this, &WorkbookCommands::open);
+    if (box.newButton() != nullptr)
+        connect(box.newButton(), &QPushButton::clicked, this, &WorkbookCommands::createNew);
+    connect(box.closeButton(), &QPushButton::clicked, this, &WorkbookCommands::closeWorkbook);
 }
 
 void WorkbookCommands::setStartFolder(const QString& folder)
@@ -37,14 +43,14 @@ void WorkbookCommands::setStartFolder(const QString& folder)
 
 void WorkbookCommands::busy()
 {
-    dialogs_.inform(&view_.window(), messages::spreadsheetBusy());
+    dialogs_.inform(box_.window(), messages::spreadsheetBusy());
 }
 
 void WorkbookCommands::open()
 {
-    SpreadsheetHost& host = view_.host();
+    SpreadsheetHost& host = link_.host();
     // A cell being edited makes the active cell unreadable: the spreadsheet is busy.
-    if (view_.refreshVisible()) {
+    if (link_.refreshVisible()) {
         try {
             host.activeCell();
         } catch (const SpreadsheetError&) {
@@ -55,12 +61,12 @@ void WorkbookCommands::open()
 
     state_.fileDialogOpen = true;
     const std::optional<QString> path =
-        dialogs_.openFileName(&view_.window(),
+        dialogs_.openFileName(box_.window(),
                               startFolder_.isEmpty() ? platform::desktopOrHomeFolder() : startFolder_,
                               messages::workbookFilters());
     state_.fileDialogOpen = false;
     if (!path) {
-        backToGenerator_();
+        focusHome_();
         return;
     }
 
@@ -70,25 +76,25 @@ void WorkbookCommands::open()
         host.openWorkbook(path->toUtf8().toStdString());
     } catch (const SpreadsheetError&) {
         // A workbook the spreadsheet cannot open is passed over without a word.
-        view_.refreshVisible();
-        backToGenerator_();
+        link_.refreshVisible();
+        focusHome_();
         return;
     }
 
     linkAndShow(busyCursor, [&] {
-        view_.linkActive();
-        host.activateSheet(state_.spreadsheet.linkedSheet);
+        link_.linkActive();
+        host.activateSheet(link_.state().linkedSheet);
     });
 }
 
 void WorkbookCommands::createNew()
 {
-    dialogs_.inform(&view_.window(), messages::newWorkbookAdvice());
-    SpreadsheetHost& host = view_.host();
+    dialogs_.inform(box_.window(), messages::newWorkbookAdvice());
+    SpreadsheetHost& host = link_.host();
     platform::BusyCursor busyCursor;
     linkAndShow(busyCursor, [&] {
         host.newWorkbook();
-        view_.linkActive();
+        link_.linkActive();
     });
 }
 
@@ -97,38 +103,38 @@ void WorkbookCommands::linkAndShow(platform::BusyCursor& busyCursor,
 {
     try {
         link();
-        view_.showLinkedWorkbook();
+        link_.showLinkedWorkbook();
     } catch (const SpreadsheetError&) {
-        view_.refreshVisible();
+        link_.refreshVisible();
         busyCursor.restore();
         busy();
         return;
     }
-    backToGenerator_();
+    focusHome_();
 }
 
 void WorkbookCommands::closeWorkbook()
 {
     // The spreadsheet must accept this close.
-    view_.setSheetLinkFlag(false);
-    if (state_.spreadsheet.closeInProgress)
+    link_.setSheetLinkFlag(false);
+    if (link_.state().closeInProgress)
         return;
-    state_.spreadsheet.closeInProgress = true;
+    link_.state().closeInProgress = true;
 
-    SpreadsheetHost& host = view_.host();
+    SpreadsheetHost& host = link_.host();
     bool closeConfirmed = false;
-    if (view_.refreshVisible()) {
+    if (link_.refreshVisible()) {
         try {
-            view_.linkActive();
+            link_.linkActive();
         } catch (const SpreadsheetError&) {
             // A busy spreadsheet cannot say which workbook would close: nothing is asked.
             busy();
-            view_.setSheetLinkFlag(state_.spreadsheet.linked);
+            link_.setSheetLinkFlag(link_.state().linked);
             closeGuard_.start();
             return;
         }
-        const QString name = text::toQString(state_.spreadsheet.linkedWorkbook);
-        closeConfirmed = dialogs_.ask(&view_.window(), messages::confirmCloseWorkbook(name),
+        const QString name = text::toQString(link_.state().linkedWorkbook);
+        closeConfirmed = dialogs_.ask(box_.window(), messages::confirmCloseWorkbook(name),
                                       platform::Dialogs::Buttons::YesCancel) == Answer::Yes;
     }
 
@@ -139,8 +145,8 @@ void WorkbookCommands::closeWorkbook()
             host.raiseMainWindow();
         } catch (const SpreadsheetError&) {
         }
-        state_.spreadsheet.linkedSheet.clear();
-        state_.spreadsheet.linkedWorkbook.clear();
+        link_.state().linkedSheet.clear();
+        link_.state().linkedWorkbook.clear();
         try {
             host.closeActiveWorkbook();
         } catch (const SpreadsheetError&) {
@@ -149,19 +155,17 @@ void WorkbookCommands::closeWorkbook()
 
     if (!host.isRunning()) {
         // Nothing left to link: the spreadsheet is gone.
-        state_.spreadsheet.linked = false;
-        state_.spreadsheet.linkedWorkbook.clear();
-        state_.spreadsheet.linkedSheet.clear();
-        view_.showNoWorkbook();
+        link_.unlink();
+        link_.showNoWorkbook();
     } else {
         try {
             if (host.hasActiveWorkbook()) {
                 // Another workbook comes to the front: it becomes the linked one.
-                view_.linkActive();
-                if (view_.refreshVisible()) {
-                    view_.fillSheetBox();
-                    view_.followCell();
-                    view_.setSheetLinkFlag(state_.spreadsheet.linked);
+                link_.linkActive();
+                if (link_.refreshVisible()) {
+                    link_.listSheets();
+                    link_.followCell();
+                    link_.setSheetLinkFlag(link_.state().linked);
                 }
             } else {
                 closeSpreadsheet();
@@ -170,23 +174,21 @@ void WorkbookCommands::closeWorkbook()
             busy();
         }
     }
-    view_.refreshVisible();
+    link_.refreshVisible();
     closeGuard_.start();
-    backToGenerator_();
+    focusHome_();
 }
 
 void WorkbookCommands::closeSpreadsheet()
 {
-    state_.spreadsheet.linked = false;
-    state_.spreadsheet.linkedWorkbook.clear();
-    state_.spreadsheet.linkedSheet.clear();
-    view_.showNoWorkbook();
-    view_.host().quit();
+    link_.unlink();
+    link_.showNoWorkbook();
+    link_.host().quit();
 }
 
 void WorkbookCommands::closeGuardTick()
 {
-    state_.spreadsheet.closeInProgress = false;
+    link_.state().closeInProgress = false;
 }
 
 }  // namespace sheet::ui

@@ -6,8 +6,6 @@
 
 #include <functional>
 
-
-
 namespace app {
 struct ProgramState;
 }
@@ -18,18 +16,22 @@ class Dialogs;
 
 namespace sheet::ui {
 
-class SheetLinkView;
+class SpreadsheetLink;
+class WorkbookBox;
 
-// "開く", "新規作成" and "閉じる" of the orange-mode window: open a workbook from a file, add
-// a new one, close the active one (and the spreadsheet with the last one). Each links the
-// workbook that is active afterwards and brings the sheet box and the transfer boxes in step.
+// The workbook box's buttons, in both working windows: open a workbook from a file, add a
+// new one (orange only), close the active one (and the spreadsheet with the last one). Each
+// links the workbook that is active afterwards; the link brings the sheet boxes and the
+// transfer boxes in step. Afterwards the focus goes to the window's focus home.
 class WorkbookCommands final : public QObject {
     Q_OBJECT
 public:
     static constexpr int kCloseGuardMs = 100;
 
-    WorkbookCommands(app::ProgramState& state, SheetLinkView& view, platform::Dialogs& dialogs,
-                     std::function<void()> backToGenerator, QObject* parent = nullptr);
+    // Binds the box's buttons.
+    WorkbookCommands(app::ProgramState& state, SpreadsheetLink& link, WorkbookBox& box,
+                     platform::Dialogs& dialogs, std::function<void()> focusHome,
+                     QObject* parent = nullptr);
 
     // The folder the open dialog starts in; unless set, the user's desktop folder when it
     // exists, otherwise the home folder.
@@ -52,9 +54,10 @@ private:
     void busy();
 
     app::ProgramState& state_;
-    SheetLinkView& view_;
+    SpreadsheetLink& link_;
+    WorkbookBox& box_;
     platform::Dialogs& dialogs_;
-    std::function<void()> backToGenerator_;
+    std::function<void()> focusHome_;
     QString startFolder_;
     QTimer closeGuard_;
 };

@@ -22,7 +22,7 @@ protected:
     {
         spreadsheet.running = true;
         createWindow();
-        hookup = &app::ui::attachSpreadsheet(*window);
+        hookup = &app::ui::attachSpreadsheet(*window, *link);
     }
     sheet::ui::TransferPanel& panel() const { return *window->transferPanel(); }
     app::ui::SpreadsheetHookup* hookup = nullptr;

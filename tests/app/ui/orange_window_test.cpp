@@ -7,6 +7,7 @@
 #include "marking_list/ui/list_panel.h"
 #include "marking_list/ui/marking_grid.h"
 #include "sheet/ui/transfer_panel.h"
+#include "sheet/ui/workbook_box.h"
 #include "support/cp932_literals.h"
 #include "support/ui/orange_window_fixture.h"
 
@@ -98,7 +99,7 @@ TEST_F(OrangeWindowTest, ShowsNoSpreadsheetAndEmptiesTheClipboard)
 {
     clipboard.content = QStringLiteral("old");
     createWindow();
-    EXPECT_EQ(window->transferPanel()->sheetBox()->currentText(), QStringLiteral("エクセルシート"));
+    EXPECT_EQ(window->transferPanel()->workbookBox()->sheetBox()->currentText(), QStringLiteral("エクセルシート"));
     EXPECT_TRUE(window->transferPanel()->columnBox()->text().isEmpty());
     EXPECT_TRUE(window->transferPanel()->rowBox()->text().isEmpty());
     EXPECT_FALSE(clipboard.hasText());
@@ -273,7 +274,7 @@ TEST_F(OrangeWindowTest, RefreshTickRecomputesNextFreeRowAndShowsTheCtkButtons)
     EXPECT_FALSE(marking->isVisibleTo(window.get()));
 }
 
-TEST_F(OrangeWindowTest, TransferPanelFollowsTheListAndF9PressesTransfer)
+TEST_F(OrangeWindowTest, TransferPanelFollowsTheList)
 {
     createWindow();
     window->show();
@@ -290,16 +291,6 @@ TEST_F(OrangeWindowTest, TransferPanelFollowsTheListAndF9PressesTransfer)
     window->stateRefreshTick();
     EXPECT_FALSE(reverse->isEnabled());
     EXPECT_FALSE(panel->widthLinkBox()->isEnabled());
-
-    QSignalSpy transfers(panel->transferButton(), &QPushButton::clicked);
-    QSignalSpy backToGenerator(window.get(), &OrangeWindow::generatorFocusWanted);
-    window->windowMenu().action(app::ui::WindowMenu::Item::Transfer)->trigger();
-    EXPECT_EQ(transfers.count(), 1);
-    panel->hide();  // a grid mode shows another panel in its place
-    backToGenerator.clear();
-    window->windowMenu().action(app::ui::WindowMenu::Item::Transfer)->trigger();
-    EXPECT_EQ(transfers.count(), 2);
-    EXPECT_GE(backToGenerator.count(), 1);
 }
 
 TEST_F(OrangeWindowTest, WheelAnywhereScrollsTheGridOneRowPerNotch)

@@ -2,7 +2,9 @@
 
 #include "app/ui/messages.h"
 #include "app/ui/orange_window.h"
-#include "sheet/ui/spreadsheet_follow.h"
+#include "app/ui/window_menu.h"
+#include "sheet/ui/spreadsheet_link.h"
+#include "sheet/ui/workbook_box.h"
 #include "sheet/ui/transfer_panel.h"
 #include "support/ui/orange_window_fixture.h"
 
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,7 +29,7 @@ protected:
     void create()
     {
         createWindow();
-        hookup = &app::ui::attachSpreadsheet(*window);
+        hookup = &app::ui::attachSpreadsheet(*window, *link);
     }
     sheet::ui::TransferPanel& panel() const { return *window->transferPanel(); }
 
@@ -42,8 +45,8 @@ TEST_F(SpreadsheetHookupTest, ShowingTheWindowLinksAndDocksAVisibleSpreadsheet)
     window->show();
 
     EXPECT_TRUE(dialogs.informed.isEmpty());
-    EXPECT_EQ(panel().sheetBox()->count(), 2);
-    EXPECT_EQ(panel().sheetBox()->currentText(), QStringLiteral("Sheet2"));
+    EXPECT_EQ(panel().workbookBox()->sheetBox()->count(), 2);
+    EXPECT_EQ(panel().workbookBox()->sheetBox()->currentText(), QStringLiteral("Sheet2"));
     EXPECT_EQ(panel().columnBox()->text(), QStringLiteral("AA"));
     EXPECT_EQ(panel().rowBox()->text(), QStringLiteral("15"));
     EXPECT_TRUE(panel().workbookLinked());
@@ -55,7 +58,7 @@ TEST_F(SpreadsheetHookupTest, ShowingTheWindowLinksAndDocksAVisibleSpreadsheet)
     EXPECT_TRUE(state.spreadsheet.linked);
     EXPECT_TRUE(state.spreadsheet.sheetLinkFlag);
     EXPECT_TRUE(spreadsheet.userCloseRefused);
-    EXPECT_TRUE(state.spreadsheet.dockingRunning);
+    EXPECT_TRUE(link->dockingTimer().isRunning());
 }
 
 TEST_F(SpreadsheetHookupTest, WithoutAVisibleSpreadsheetThePanelSaysSo)
@@ -64,10 +67,10 @@ TEST_F(SpreadsheetHookupTest, WithoutAVisibleSpreadsheetThePanelSaysSo)
     state.spreadsheet.printing = true;
     create();
     window->show();
-    EXPECT_EQ(panel().sheetBox()->currentText(), sheet::ui::TransferPanel::noSheetText());
+    EXPECT_EQ(panel().workbookBox()->sheetBox()->currentText(), sheet::ui::WorkbookBox::noSheetText());
     EXPECT_TRUE(panel().columnBox()->text().isEmpty());
     EXPECT_FALSE(state.spreadsheet.linked);
-    EXPECT_FALSE(state.spreadsheet.dockingRunning) << "not while the spreadsheet prints";
+    EXPECT_FALSE(link->dockingTimer().isRunning()) << "not while the spreadsheet prints";
     EXPECT_TRUE(dialogs.informed.isEmpty());
 }
 
@@ -92,7 +95,7 @@ TEST_F(SpreadsheetHookupTest, QuittingClosesTheActiveWorkbookAndTheSpreadsheet)
     EXPECT_TRUE(spreadsheet.quitCalled);
     EXPECT_FALSE(state.spreadsheet.sheetLinkFlag);
     EXPECT_FALSE(spreadsheet.userCloseRefused);
-    EXPECT_FALSE(state.spreadsheet.dockingRunning);
+    EXPECT_FALSE(link->dockingTimer().isRunning());
 }
 
 TEST_F(SpreadsheetHookupTest, CancellingTheQuitLeavesTheSpreadsheetAlone)
@@ -111,17 +114,38 @@ TEST_F(SpreadsheetHookupTest, TheButtonsAndTheEventsReachTheCommands)
     create();
     window->show();
     dialogs.fileNames.push_back(QStringLiteral("/tmp/data.xls"));
-    panel().openButton()->click();
+    panel().workbookBox()->openButton()->click();
     EXPECT_EQ(spreadsheet.openedPaths, std::vector<std::string>{"/tmp/data.xls"});
 
     dialogs.answers.push_back(Answer::Yes);
-    panel().closeButton()->click();
+    panel().workbookBox()->closeButton()->click();
     EXPECT_EQ(dialogs.asked.last(), QStringLiteral("エクセルブック ( data.xls ) を閉じますか？"));
     EXPECT_EQ(spreadsheet.workbooks.size(), 1u);
 
-    state.spreadsheet.dockingRunning = true;
+    link->dockingTimer().start();
     spreadsheet.fire(sheet::SpreadsheetEventKind::SheetSelectionChange);
-    EXPECT_TRUE(hookup->follow().timer().isActive());
+    EXPECT_TRUE(link->followTimer().isActive());
+}
+
+TEST_F(SpreadsheetHookupTest, F9TransfersFromAnywhereAlsoFromBehindAGridMode)
+{
+    create();
+    window->show();
+    state.list.appendRow({"W-1"});
+    panel().setInsertMode(true);  // nothing to ask
+    QAction* f9 = window->windowMenu().action(app::ui::WindowMenu::Item::Transfer);
+
+    panel().columnBox()->setText(QStringLiteral("A"));
+    panel().rowBox()->setText(QStringLiteral("1"));
+    f9->trigger();
+    EXPECT_EQ(spreadsheet.blockWrites, 1);
+
+    panel().hide();  // a grid mode shows another panel in its place
+    QSignalSpy backToGenerator(window.get(), &app::ui::OrangeWindow::generatorFocusWanted);
+    panel().rowBox()->setText(QStringLiteral("5"));
+    f9->trigger();
+    EXPECT_EQ(spreadsheet.blockWrites, 2);
+    EXPECT_GE(backToGenerator.count(), 1);
 }
 
 }  // namespace

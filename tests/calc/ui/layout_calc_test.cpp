@@ -5,7 +5,7 @@
 #include "app/program_state.h"
 #include "sheet/ui/layout_dialog.h"
 #include "sheet/ui/seal_sheet_command.h"
-#include "sheet/ui/sheet_link_view.h"
+#include "sheet/ui/spreadsheet_link.h"
 #include "sheet/ui/transfer_panel.h"
 #include "sheet/ui/ui_thread_bridge.h"
 #include "support/cp932_literals.h"
@@ -43,8 +43,10 @@ TEST(LayoutOnCalc, SealSheetThenWidthAndCorrectionThroughTheDialog)
     testing_support::FakeDesktop desktop;
     testing_support::ScriptedDialogs dialogs;
     app::ProgramState state;
-    sheet::ui::SheetLinkView view(state.spreadsheet, host, desktop, *panel, window);
-    sheet::ui::SealSheetCommand seal(view, dialogs);
+    sheet::ui::SpreadsheetLink link(state.spreadsheet, host, desktop);
+    link.setWorkingWindow(&window);
+    panel->follow(link);
+    sheet::ui::SealSheetCommand seal(link, *panel, dialogs);
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -65,7 +67,7 @@ TEST(LayoutOnCalc, SealSheetThenWidthAndCorrectionThroughTheDialog)
 
     sheet::ui::LayoutDialog dialog(
         host, dialogs, window,
-        {[&] { return view.refreshVisible() && window.isVisible(); }, [&] { view.linkActive(); }});
+        {[&] { return link.refreshVisible() && window.isVisible(); }, [&] { link.linkActive(); }});
     dialog.showOverServed();
     dialog.columnListBox()->setText(QStringLiteral("J:K"));
     dialog.widthMillimetresButton()->setChecked(true);

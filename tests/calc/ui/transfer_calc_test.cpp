@@ -4,10 +4,12 @@
 
 #include "app/program_state.h"
 #include "sheet/ui/sheet_messages.h"
+#include "sheet/ui/spreadsheet_link.h"
 #include "sheet/ui/transfer_command.h"
 #include "sheet/ui/transfer_panel.h"
 #include "support/cp932_literals.h"
 #include "sheet/ui/ui_thread_bridge.h"
+#include "support/ui/fake_desktop.h"
 #include "support/ui/scripted_dialogs.h"
 
 #include <QApplication>
@@ -50,7 +52,9 @@ TEST(TransferOnCalc, AnOfficeDyingMidTransferIsReportedAndANewOneTakesTheNextTra
     for (int i = 1; i <= 6; ++i)
         state.list.appendRow({sj("端子") + std::to_string(i), "2", ""});
     testing_support::ScriptedDialogs dialogs;
-    sheet::ui::TransferCommand command(state, host, dialogs, *panel);
+    testing_support::FakeDesktop desktop;
+    sheet::ui::SpreadsheetLink link(state.spreadsheet, host, desktop);
+    sheet::ui::TransferCommand command(state, link, dialogs, *panel);
     panel->setInsertMode(true);
     panel->setSpacing(1);
     panel->columnBox()->setText(QStringLiteral("B"));
@@ -106,7 +110,9 @@ TEST(TransferOnCalc, TheWindowPaintsUnderTheBusyCursorWhileCalcWorks)
     for (int i = 1; i <= 300; ++i)
         state.list.appendRow({"0" + std::to_string(i), "2", ""});
     testing_support::ScriptedDialogs dialogs;
-    sheet::ui::TransferCommand command(state, host, dialogs, *panel);
+    testing_support::FakeDesktop desktop;
+    sheet::ui::SpreadsheetLink link(state.spreadsheet, host, desktop);
+    sheet::ui::TransferCommand command(state, link, dialogs, *panel);
     panel->setSpacing(1);
     panel->columnBox()->setText(QStringLiteral("C"));
     panel->rowBox()->setText(QStringLiteral("4"));

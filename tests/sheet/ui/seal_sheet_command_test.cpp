@@ -11,7 +11,7 @@ namespace {
 
 class SealSheetCommandTest : public SheetUiTest {
 protected:
-    SealSheetCommandTest() : command(*view, dialogs) {}
+    SealSheetCommandTest() : command(*link, *panel, dialogs) {}
     sheet::ui::SealSheetCommand command;
 };
 
@@ -45,7 +45,7 @@ TEST_F(SealSheetCommandTest, AddsALinkedWorkbookLaidOutForSeals)
     EXPECT_TRUE(panel->workbookLinked());
     EXPECT_EQ(panel->columnBox()->text(), QStringLiteral("A"));
     EXPECT_EQ(panel->rowBox()->text(), QStringLiteral("1"));
-    EXPECT_EQ(panel->sheetBox()->currentText(), QStringLiteral("Sheet1"));
+    EXPECT_EQ(sheetBox()->currentText(), QStringLiteral("Sheet1"));
 
     EXPECT_NEAR(host.columnWidth(1), 8.246, 1e-3);
     EXPECT_DOUBLE_EQ(host.rowHeight(43), 24.75);

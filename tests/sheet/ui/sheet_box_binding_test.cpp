@@ -11,14 +11,14 @@ using Answer = platform::Dialogs::Answer;
 
 class SheetBoxBindingTest : public SheetUiTest {
 protected:
-    SheetBoxBindingTest() : binding(*view, dialogs, [this] { backToGenerator(); })
+    SheetBoxBindingTest() : binding(*link, *sheetBox(), dialogs, [this] { backToGenerator(); })
     {
         linkFirstWorkbook();
         showWindow();
         generator->setFocus();
     }
 
-    QComboBox* box() const { return panel->sheetBox(); }
+    QComboBox* box() const { return sheetBox(); }
 
     void enterBox()
     {

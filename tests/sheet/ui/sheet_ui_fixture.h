@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/program_state.h"
-#include "sheet/ui/sheet_link_view.h"
+#include "sheet/ui/spreadsheet_link.h"
 #include "sheet/ui/transfer_panel.h"
+#include "sheet/ui/workbook_box.h"
 #include "support/cp932_literals.h"
 #include "support/fake_spreadsheet_host.h"
 #include "support/ui/fake_desktop.h"
@@ -33,8 +34,9 @@ protected:
         generator = new QLineEdit(&window);
         layout->addWidget(generator);
         layout->addWidget(panel);
-        view = std::make_unique<sheet::ui::SheetLinkView>(state.spreadsheet, host, desktop,
-                                                          *panel, window);
+        link = std::make_unique<sheet::ui::SpreadsheetLink>(state.spreadsheet, host, desktop);
+        link->setWorkingWindow(&window);
+        panel->follow(*link);
     }
 
     // The window on screen and active, so that the focus moves as it does for the user.
@@ -48,16 +50,18 @@ protected:
     // The first workbook linked as the commands leave it.
     void linkFirstWorkbook()
     {
-        view->linkActive();
-        view->fillSheetBox();
+        link->linkActive();
+        link->listSheets();
         state.spreadsheet.linked = true;
     }
+
+    QComboBox* sheetBox() const { return panel->workbookBox()->sheetBox(); }
 
     QStringList sheetBoxItems() const
     {
         QStringList items;
-        for (int i = 0; i < panel->sheetBox()->count(); ++i)
-            items.append(panel->sheetBox()->itemText(i));
+        for (int i = 0; i < sheetBox()->count(); ++i)
+            items.append(sheetBox()->itemText(i));
         return items;
     }
 
@@ -70,5 +74,5 @@ protected:
     QWidget window;
     sheet::ui::TransferPanel* panel = nullptr;
     QLineEdit* generator = nullptr;
-    std::unique_ptr<sheet::ui::SheetLinkView> view;
+    std::unique_ptr<sheet::ui::SpreadsheetLink> link;
 };

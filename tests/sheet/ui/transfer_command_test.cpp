@@ -4,7 +4,9 @@
 
 #include "app/program_state.h"
 #include "sheet/ui/sheet_messages.h"
+#include "sheet/ui/spreadsheet_link.h"
 #include "support/fake_spreadsheet_host.h"
+#include "support/ui/fake_desktop.h"
 #include "support/ui/scripted_dialogs.h"
 #include "support/list_builder.h"
 
@@ -37,7 +39,7 @@ protected:
         layout->addWidget(generator);
         layout->addWidget(panel);
         new sheet::ui::TransferBoxes(*panel, dialogs);
-        command = new sheet::ui::TransferCommand(state, host, dialogs, *panel);
+        command = new sheet::ui::TransferCommand(state, link, dialogs, *panel);
         command->setBackToGenerator([this, generator] {
             ++backToGenerator;
             generator->setFocus();
@@ -60,7 +62,9 @@ protected:
 
     testing_support::FakeSpreadsheetHost host;
     testing_support::ScriptedDialogs dialogs;
+    testing_support::FakeDesktop desktop;
     app::ProgramState state;
+    sheet::ui::SpreadsheetLink link{state.spreadsheet, host, desktop};
     std::unique_ptr<QWidget> window;
     sheet::ui::TransferPanel* panel = nullptr;
     sheet::ui::TransferCommand* command = nullptr;
@@ -81,7 +85,7 @@ TEST_F(TransferCommandTest, OverwriteQuestionThenTheBlockAndTheNextTargetRow)
     EXPECT_EQ(panel->rowBox()->text(), QStringLiteral("8"));
     EXPECT_EQ(host.active, (CellRef{1, 8}));
     EXPECT_EQ(backToGenerator, 1);
-    EXPECT_TRUE(state.spreadsheet.dockingRunning);
+    EXPECT_TRUE(link.dockingTimer().isRunning());
 
     // The next transfer follows below, with the spacing chosen; a number in the column box
     // names its column.
@@ -99,14 +103,14 @@ TEST_F(TransferCommandTest, CancelledOverwriteWritesNothingAndKeepsDocking)
 {
     fill(CountBoxMode::OneBox, {{"R1", "", ""}});
     target(QStringLiteral("B"), QStringLiteral("2"));
-    state.spreadsheet.dockingRunning = true;
+    link.dockingTimer().start();
     panel->transferButton()->click();  // the question is answered Cancel
 
     EXPECT_EQ(dialogs.asked.size(), 1);
     EXPECT_EQ(host.blockWrites, 0);
     EXPECT_EQ(panel->rowBox()->text(), QStringLiteral("2"));
     EXPECT_EQ(backToGenerator, 0);
-    EXPECT_TRUE(state.spreadsheet.dockingRunning);
+    EXPECT_TRUE(link.dockingTimer().isRunning());
 }
 
 TEST_F(TransferCommandTest, InsertModeAsksNothingAndShiftsTheCellsBelow)
@@ -178,7 +182,7 @@ TEST_F(TransferCommandTest, FailureIsReportedAndKeepsWhatWasWritten)
     EXPECT_EQ(at(1, 7), "R1");
     EXPECT_EQ(host.active, (CellRef{1, 1}));
     EXPECT_EQ(panel->rowBox()->text(), QStringLiteral("1"));
-    EXPECT_TRUE(state.spreadsheet.dockingRunning);
+    EXPECT_TRUE(link.dockingTimer().isRunning());
 
     // The reverse order ended with the failed transfer.
     dialogs.informed.clear();

@@ -15,7 +15,7 @@ using sheet::ui::WorkbookCommands;
 
 class WorkbookCommandsTest : public SheetUiTest {
 protected:
-    WorkbookCommandsTest() : commands(state, *view, dialogs, [this] { ++focusReturns; }) {}
+    WorkbookCommandsTest() : commands(state, *link, *panel->workbookBox(), dialogs, [this] { ++focusReturns; }) {}
 
     int focusReturns = 0;
     WorkbookCommands commands;
@@ -36,7 +36,7 @@ TEST_F(WorkbookCommandsTest, OpenLinksTheWorkbookDocksTheSpreadsheetAndFollowsIt
     EXPECT_TRUE(host.visible);
     EXPECT_EQ(host.windowRect, (sheet::WindowRect{0, 0, 1366 - window.frameGeometry().width(), 728}));
     EXPECT_EQ(sheetBoxItems(), QStringList{QStringLiteral("Sheet1")});
-    EXPECT_EQ(panel->sheetBox()->currentText(), QStringLiteral("Sheet1"));
+    EXPECT_EQ(sheetBox()->currentText(), QStringLiteral("Sheet1"));
     EXPECT_EQ(panel->columnBox()->text(), QStringLiteral("AB"));
     EXPECT_EQ(panel->rowBox()->text(), QStringLiteral("7"));
     EXPECT_EQ(state.spreadsheet.linkedWorkbook, sj("盤A.xls"));
@@ -81,7 +81,7 @@ private:
 TEST_F(WorkbookCommandsTest, TheOpenDialogStartsOnTheDesktopAndIsFlaggedWhileShown)
 {
     NotingDialogs noting(state);
-    WorkbookCommands opener(state, *view, noting, [] {});
+    WorkbookCommands opener(state, *link, *panel->workbookBox(), noting, [] {});
     opener.open();
     EXPECT_TRUE(noting.flagWhileShown);
     EXPECT_FALSE(state.fileDialogOpen);
@@ -103,7 +103,7 @@ TEST_F(WorkbookCommandsTest, OpenStopsWhileACellIsEditedAndWhenTheUserCancels)
     commands.open();
     EXPECT_TRUE(host.openedPaths.empty());
     EXPECT_FALSE(state.spreadsheet.linked);
-    EXPECT_EQ(panel->sheetBox()->currentText(), sheet::ui::TransferPanel::noSheetText());
+    EXPECT_EQ(sheetBox()->currentText(), sheet::ui::WorkbookBox::noSheetText());
     EXPECT_EQ(dialogs.informed.size(), 1);
 }
 
@@ -115,7 +115,7 @@ TEST_F(WorkbookCommandsTest, AWorkbookTheSpreadsheetCannotOpenIsPassedOverSilent
     EXPECT_TRUE(dialogs.informed.isEmpty());
     EXPECT_FALSE(state.spreadsheet.linked);
     EXPECT_FALSE(state.spreadsheet.sheetLinkFlag);
-    EXPECT_EQ(panel->sheetBox()->currentText(), sheet::ui::TransferPanel::noSheetText());
+    EXPECT_EQ(sheetBox()->currentText(), sheet::ui::WorkbookBox::noSheetText());
 }
 
 TEST_F(WorkbookCommandsTest, NewAdvisesThenLinksANewWorkbook)
@@ -125,7 +125,7 @@ TEST_F(WorkbookCommandsTest, NewAdvisesThenLinksANewWorkbook)
     EXPECT_EQ(dialogs.informed, QStringList{sheet::ui::messages::newWorkbookAdvice()});
     EXPECT_EQ(host.workbooks.size(), 2u);
     EXPECT_EQ(state.spreadsheet.linkedWorkbook, "Book2");
-    EXPECT_EQ(panel->sheetBox()->currentText(), QStringLiteral("Sheet1"));
+    EXPECT_EQ(sheetBox()->currentText(), QStringLiteral("Sheet1"));
     EXPECT_EQ(panel->columnBox()->text(), QStringLiteral("C"));
     EXPECT_EQ(panel->rowBox()->text(), QStringLiteral("12"));
     EXPECT_TRUE(state.spreadsheet.linked);
@@ -147,8 +147,8 @@ TEST_F(WorkbookCommandsTest, NewOnABusySpreadsheetSaysSoAndLinksNothing)
 TEST_F(WorkbookCommandsTest, ClosingTheOnlyWorkbookQuitsAndResetsThePanel)
 {
     linkFirstWorkbook();
-    view->followCell();
-    view->setSheetLinkFlag(true);
+    link->followCell();
+    link->setSheetLinkFlag(true);
     panel->setWorkbookLinked(true);
     dialogs.answers.push_back(Answer::Yes);
 
@@ -157,8 +157,8 @@ TEST_F(WorkbookCommandsTest, ClosingTheOnlyWorkbookQuitsAndResetsThePanel)
     EXPECT_EQ(dialogs.asked,
               QStringList{QStringLiteral("エクセルブック ( Book1 ) を閉じますか？")});
     EXPECT_TRUE(host.quitCalled);
-    EXPECT_EQ(panel->sheetBox()->currentText(), sheet::ui::TransferPanel::noSheetText());
-    EXPECT_EQ(panel->sheetBox()->count(), 0);
+    EXPECT_EQ(sheetBox()->currentText(), sheet::ui::WorkbookBox::noSheetText());
+    EXPECT_EQ(sheetBox()->count(), 0);
     EXPECT_TRUE(panel->columnBox()->text().isEmpty());
     EXPECT_TRUE(panel->rowBox()->text().isEmpty());
     EXPECT_FALSE(panel->workbookLinked());
@@ -192,7 +192,7 @@ TEST_F(WorkbookCommandsTest, ClosingOneOfTwoWorkbooksLinksTheNextOne)
 TEST_F(WorkbookCommandsTest, CancelKeepsTheWorkbookAndASecondCloseWaitsForTheGuard)
 {
     linkFirstWorkbook();
-    view->setSheetLinkFlag(true);
+    link->setSheetLinkFlag(true);
 
     commands.closeWorkbook();  // Cancel
     EXPECT_EQ(host.workbooks.size(), 1u);

@@ -4,6 +4,7 @@
 #include "app/program_state.h"
 #include "app/ui/orange_window.h"
 #include "app/ui/services.h"
+#include "sheet/ui/spreadsheet_link.h"
 #include "support/fake_spreadsheet_host.h"
 #include "support/ui/fake_clipboard.h"
 #include "support/ui/fake_desktop.h"
@@ -25,6 +26,8 @@ protected:
     app::ui::Services services() { return {desktop, dialogs, clipboard, shell, spreadsheet}; }
     void createWindow()
     {
+        link = std::make_unique<sheet::ui::SpreadsheetLink>(state.spreadsheet, spreadsheet,
+                                                            desktop);
         window = std::make_unique<app::ui::OrangeWindow>(
             state, app::FileLocations::besideProgram(dir.path().toStdString()), services());
     }
@@ -36,6 +39,8 @@ protected:
     FakeShell shell;
     FakeSpreadsheetHost spreadsheet = FakeSpreadsheetHost::notRunning();
     app::ProgramState state;
+    // The program's spreadsheet link; the window binds to it, so it goes after the window.
+    std::unique_ptr<sheet::ui::SpreadsheetLink> link;
     std::unique_ptr<app::ui::OrangeWindow> window;
 };
 

@@ -1,4 +1,4 @@
-#include "sheet/ui/spreadsheet_follow.h"
+#include "sheet/ui/spreadsheet_link.h"
 
 #include "sheet_ui_fixture.h"
 
@@ -6,35 +6,32 @@ namespace {
 
 using Kind = sheet::SpreadsheetEventKind;
 
-class SpreadsheetFollowTest : public SheetUiTest {
+class SpreadsheetLinkTest : public SheetUiTest {
 protected:
-    SpreadsheetFollowTest() : follow(*view)
+    SpreadsheetLinkTest()
     {
-        host.setEventListener([this](const sheet::SpreadsheetEvent& e) { return follow.onEvent(e); });
         linkFirstWorkbook();
         window.show();
     }
 
     void runOut()
     {
-        for (int i = 0; i < 10 && follow.timer().isActive(); ++i)
-            follow.tick();
+        for (int i = 0; i < 10 && link->followTimer().isActive(); ++i)
+            link->followTick();
     }
-
-    sheet::ui::SpreadsheetFollow follow;
 };
 
-TEST_F(SpreadsheetFollowTest, SelectionChangesAreFollowedWhileDockingRuns)
+TEST_F(SpreadsheetLinkTest, SelectionChangesAreFollowedWhileDockingRuns)
 {
     host.active = {28, 7};
     host.fire(Kind::SheetSelectionChange);
-    EXPECT_FALSE(follow.timer().isActive());
+    EXPECT_FALSE(link->followTimer().isActive());
 
-    state.spreadsheet.dockingRunning = true;
+    link->dockingTimer().start();
     host.fire(Kind::SheetSelectionChange);
-    EXPECT_TRUE(follow.timer().isActive());
-    EXPECT_EQ(follow.timer().interval(), 1);
-    EXPECT_EQ(follow.ticksLeft(), 3);
+    EXPECT_TRUE(link->followTimer().isActive());
+    EXPECT_EQ(link->followTimer().interval(), 1);
+    EXPECT_EQ(link->followTicksLeft(), 3);
 
     struct Case {
         sheet::CellRef cell;
@@ -44,25 +41,25 @@ TEST_F(SpreadsheetFollowTest, SelectionChangesAreFollowedWhileDockingRuns)
     for (const Case& c : {Case{{28, 7}, "AB", "7"}, Case{{102, 40}, "CV", "40"},
                           Case{{1, 1000}, "A", "1000"}}) {
         host.active = c.cell;
-        follow.tick();
+        link->followTick();
         EXPECT_EQ(panel->columnBox()->text(), QLatin1String(c.column));
         EXPECT_EQ(panel->rowBox()->text(), QLatin1String(c.row));
     }
-    EXPECT_FALSE(follow.timer().isActive()) << "three ticks, then it stops";
+    EXPECT_FALSE(link->followTimer().isActive()) << "three ticks, then it stops";
 }
 
-TEST_F(SpreadsheetFollowTest, AnActivatedSheetIsShownAndLinked)
+TEST_F(SpreadsheetLinkTest, AnActivatedSheetIsShownAndLinked)
 {
     host.workbooks.front().activeSheet = 2;
     host.fire(Kind::SheetActivate);
-    EXPECT_EQ(follow.ticksLeft(), 1);
+    EXPECT_EQ(link->followTicksLeft(), 1);
     runOut();
     EXPECT_EQ(state.spreadsheet.linkedSheet, sj("集計"));
-    EXPECT_EQ(panel->sheetBox()->currentText(), QStringLiteral("集計"));
+    EXPECT_EQ(sheetBox()->currentText(), QStringLiteral("集計"));
     EXPECT_EQ(sheetBoxItems().size(), 3);
 }
 
-TEST_F(SpreadsheetFollowTest, AnotherWorkbookComingToTheFrontFillsTheSheetBox)
+TEST_F(SpreadsheetLinkTest, AnotherWorkbookComingToTheFrontFillsTheSheetBox)
 {
     host.workbooks.push_back({"Other.xls", {{"Data", {}, {}, {}, {}, {}}, {"More", {}, {}, {}, {}, {}}}, 1});
     host.activeWorkbook = 1;
@@ -70,36 +67,36 @@ TEST_F(SpreadsheetFollowTest, AnotherWorkbookComingToTheFrontFillsTheSheetBox)
     runOut();
     EXPECT_EQ(state.spreadsheet.linkedWorkbook, "Other.xls");
     EXPECT_EQ(sheetBoxItems(), (QStringList{QStringLiteral("Data"), QStringLiteral("More")}));
-    EXPECT_EQ(panel->sheetBox()->currentText(), QStringLiteral("More"));
+    EXPECT_EQ(sheetBox()->currentText(), QStringLiteral("More"));
 }
 
-TEST_F(SpreadsheetFollowTest, AFailureStopsTheTimerAtOnce)
+TEST_F(SpreadsheetLinkTest, AFailureStopsTheTimerAtOnce)
 {
-    state.spreadsheet.dockingRunning = true;
+    link->dockingTimer().start();
     host.fire(Kind::SheetSelectionChange);
     host.failAfter = 0;
-    follow.tick();
-    EXPECT_FALSE(follow.timer().isActive());
-    EXPECT_EQ(follow.ticksLeft(), 0);
+    link->followTick();
+    EXPECT_FALSE(link->followTimer().isActive());
+    EXPECT_EQ(link->followTicksLeft(), 0);
 }
 
-TEST_F(SpreadsheetFollowTest, CloseRefusalPrintingAndChangesKeepTheFlags)
+TEST_F(SpreadsheetLinkTest, CloseRefusalPrintingAndChangesKeepTheFlags)
 {
     state.spreadsheet.sheetLinkFlag = true;
     EXPECT_TRUE(host.fire(Kind::WorkbookBeforeClose));
     state.spreadsheet.sheetLinkFlag = false;
     EXPECT_FALSE(host.fire(Kind::WorkbookBeforeClose));
 
-    state.spreadsheet.dockingRunning = true;
+    link->dockingTimer().start();
     host.fire(Kind::WorkbookBeforePrint);
-    EXPECT_FALSE(state.spreadsheet.dockingRunning);
+    EXPECT_FALSE(link->dockingTimer().isRunning());
     EXPECT_TRUE(state.spreadsheet.printing);
     host.fire(Kind::SheetChange);
-    EXPECT_FALSE(state.spreadsheet.dockingRunning) << "not while printing";
+    EXPECT_FALSE(link->dockingTimer().isRunning()) << "not while printing";
 
     state.spreadsheet.printing = false;
     host.fire(Kind::SheetChange);
-    EXPECT_TRUE(state.spreadsheet.dockingRunning);
+    EXPECT_TRUE(link->dockingTimer().isRunning());
 }
 
 }  // namespace
