@@ -4,6 +4,7 @@
 #include "app/ui/window_menu.h"
 #include "ctk/ui/ctk_panel.h"
 #include "generator/ui/generator_panel.h"
+#include "marking_list/ui/grid_modes.h"
 #include "marking_list/ui/line_break_panel.h"
 #include "marking_list/ui/list_commands.h"
 #include "marking_list/ui/marking_grid.h"
@@ -68,8 +69,8 @@ void attachGenerator(OrangeWindow& window, GeneratorPanel& panel)
             commands.undo();
             return;
         }
-        if (QPushButton* undo = window.lineBreakPanel()->undoButton(); undo->isEnabled())
-            undo->click();
+        if (window.lineBreakPanel()->undoButton()->isEnabled())
+            window.gridModes()->panelUndo();
     });
     QObject::connect(&commands, &marking_list::ui::ListCommands::generatorUndoRequested, &panel,
                      &GeneratorPanel::pressUndoIfVisible);

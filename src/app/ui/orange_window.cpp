@@ -5,6 +5,7 @@
 #include "app/ui/settings_saving.h"
 #include "app/ui/window_menu.h"
 #include "app/ui/window_placement.h"
+#include "ctk/ui/ctk_commands.h"
 #include "ctk/ui/ctk_panel.h"
 #include "files/ui/problem_text.h"
 #include "marking_list/ui/grid_menu.h"
@@ -120,15 +121,19 @@ void OrangeWindow::attachCtkCommands()
         state_, services_, locations_, [this] { Q_EMIT generatorFocusWanted(); },
         [&gridMenu] { gridMenu.setWanted(GridMenu::Item::Import, false); });
     gridMenu.bind(GridMenu::Item::Import, [this] { ctkPanel_->importFile(); });
-    // F8 and F10 press their buttons, and act only while the button is shown.
-    auto press = [this](ctk::ui::CtkPanel::Button which) {
-        QPushButton* button = ctkPanel_->button(which);
-        if (!button->isHidden() && button->isEnabled())
-            button->click();
+    // F8 and F10 run the commands of their buttons, and only while the button is shown.
+    auto offered = [this](ctk::ui::CtkPanel::Button which) {
+        const QPushButton* button = ctkPanel_->button(which);
+        return !button->isHidden() && button->isEnabled();
     };
-    windowMenu_->bind(WindowMenu::Item::CtkSave, [press] { press(ctk::ui::CtkPanel::Button::Save); });
-    windowMenu_->bind(WindowMenu::Item::Marking,
-                      [press] { press(ctk::ui::CtkPanel::Button::Marking); });
+    windowMenu_->bind(WindowMenu::Item::CtkSave, [this, offered] {
+        if (offered(ctk::ui::CtkPanel::Button::Save))
+            ctkPanel_->commands()->save();
+    });
+    windowMenu_->bind(WindowMenu::Item::Marking, [this, offered] {
+        if (offered(ctk::ui::CtkPanel::Button::Marking))
+            ctkPanel_->commands()->mark();
+    });
 }
 
 QString OrangeWindow::settingsPath() const
@@ -232,11 +237,10 @@ void OrangeWindow::buildFrame()
 void OrangeWindow::attachListKeys()
 {
     using marking_list::ui::GridMenu;
-    // F12 presses "全行削除", which asks before it deletes.
+    // F12 runs "全行削除" while it is offered; it asks before it deletes.
     windowMenu_->bind(WindowMenu::Item::DeleteAll, [this] {
-        QPushButton* button = listPanel_->button(marking_list::ui::ListPanel::Button::DeleteAll);
-        if (button->isEnabled())
-            button->click();
+        if (listPanel_->button(marking_list::ui::ListPanel::Button::DeleteAll)->isEnabled())
+            listCommands().deleteAll();
     });
     // F4 switches string-insert mode on while the grid menu offers it, and off otherwise;
     // a grid mode ends first, as the focus goes back to the generator.

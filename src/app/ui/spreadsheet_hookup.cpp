@@ -27,8 +27,8 @@ SpreadsheetHookup::SpreadsheetHookup(OrangeWindow& window, sheet::ui::Spreadshee
     sheetBox_ = new sheet::ui::SheetBoxBinding(link, *panel.workbookBox()->sheetBox(),
                                                services.dialogs, focusHome, this);
 
-    new sheet::ui::TransferBoxes(panel, services.dialogs);
     transfer_ = new sheet::ui::TransferCommand(window.state(), link, services.dialogs, panel);
+    new sheet::ui::TransferBoxes(panel, services.dialogs, [this] { transfer_->transfer(); });
     transfer_->setBackToGenerator(focusHome);
     // F9 transfers from wherever the focus is; with the panel hidden by a grid mode the
     // focus first goes back to the generator.

@@ -72,7 +72,7 @@ LineBreakPanel::LineBreakPanel(QWidget* parent) : QWidget(parent)
     connect(undo_, &QPushButton::clicked, this, &LineBreakPanel::undoClicked);
 
     using K = OperationField::Key;
-    auto ok = [this] { ok_->click(); };
+    auto ok = [this] { Q_EMIT okClicked(); };
     auto next = [this] { (byKeyword_->isChecked() ? keyword_ : position_)->setFocus(); };
     minLength_->onKey(K::Enter, next, true);
     minLength_->onKey(K::Down, next, true);

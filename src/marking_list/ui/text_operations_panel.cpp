@@ -125,7 +125,7 @@ QWidget* TextOperationsPanel::buildReplacePage()
     replaceOccurrence_->onKey(K::Enter, [this] { replacement_->setFocus(); });
     replaceOccurrence_->onKey(K::Down, [this] { replacement_->setFocus(); });
     replaceOccurrence_->onKey(K::Up, [this] { replaceTarget_->setFocus(); });
-    replacement_->onKey(K::Enter, [this] { ok_[0]->click(); });
+    replacement_->onKey(K::Enter, [this] { Q_EMIT okClicked(Operation::Replace); });
     replacement_->onKey(K::Up, toOccurrence);
     return page;
 }
@@ -174,7 +174,7 @@ QWidget* TextOperationsPanel::buildInsertPage()
     chooseInsertWay(false);
 
     using K = OperationField::Key;
-    auto ok = [this] { ok_[1]->click(); };
+    auto ok = [this] { Q_EMIT okClicked(Operation::Insert); };
     insertText_->onKey(K::Enter, ok, true);
     insertText_->onKey(
         K::Down,
@@ -212,7 +212,7 @@ QWidget* TextOperationsPanel::buildDeletePage()
     c->addLayout(leftAlignedRow({makeOk(Operation::Delete), makeUndo()}));
 
     using K = OperationField::Key;
-    auto ok = [this] { ok_[2]->click(); };
+    auto ok = [this] { Q_EMIT okClicked(Operation::Delete); };
     deleteTarget_->onKey(K::Enter, ok);
     deleteTarget_->onKey(K::Down, [this] { deleteOccurrence_->setFocus(); });
     deleteOccurrence_->onKey(K::Enter, ok);

@@ -234,11 +234,11 @@ void LayoutDialog::enterPressed(QLineEdit* box)
     if (box == columnList_)
         go(width_);
     else if (box == width_ && !columnList_->text().isEmpty())
-        setColumns_->click();
+        setColumns();
     else if (box == rowList_)
         go(height_);
     else if (box == height_ && !rowList_->text().isEmpty())
-        setRows_->click();
+        setRows();
     else if (box == columnFrom_)
         go(columnTo_);
     else if (box == columnTo_)

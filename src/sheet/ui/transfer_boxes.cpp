@@ -33,8 +33,13 @@ std::string latin1(const QString& text) { return text.toLatin1().toStdString(); 
 
 }  // namespace
 
-TransferBoxes::TransferBoxes(TransferPanel& panel, platform::Dialogs& dialogs)
-    : QObject(&panel), panel_(panel), dialogs_(dialogs), normalPalette_(panel.columnBox()->palette())
+TransferBoxes::TransferBoxes(TransferPanel& panel, platform::Dialogs& dialogs,
+                             std::function<void()> transfer)
+    : QObject(&panel),
+      panel_(panel),
+      dialogs_(dialogs),
+      transfer_(std::move(transfer)),
+      normalPalette_(panel.columnBox()->palette())
 {
     for (QLineEdit* box : {panel_.columnBox(), panel_.rowBox()}) {
         // Column names and row numbers are typed as they are, never through an input method.
@@ -117,7 +122,7 @@ bool TransferBoxes::rowKey(QKeyEvent* key)
         return true;
     if (isEnter(key)) {
         if (!row->text().isEmpty())
-            panel_.transferButton()->click();
+            transfer_();
         return true;
     }
     if (key->key() == Qt::Key_Left && row->cursorPosition() == 0 && !row->hasSelectedText()) {

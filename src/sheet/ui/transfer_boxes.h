@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPalette>
 
+#include <functional>
+
 class QKeyEvent;
 class QLineEdit;
 
@@ -22,7 +24,8 @@ class TransferPanel;
 class TransferBoxes final : public QObject {
     Q_OBJECT
 public:
-    TransferBoxes(TransferPanel& panel, platform::Dialogs& dialogs);
+    // `transfer` is the transfer command, which Enter in a filled row box runs.
+    TransferBoxes(TransferPanel& panel, platform::Dialogs& dialogs, std::function<void()> transfer);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +38,7 @@ private:
 
     TransferPanel& panel_;
     platform::Dialogs& dialogs_;
+    std::function<void()> transfer_;
     QPalette normalPalette_;
 };
 

@@ -140,14 +140,17 @@ TEST_F(GeneratorHookupTest, F12DeletesAllRowsAfterAskingAndF4SwitchesStringInser
 
 TEST_F(GeneratorHookupTest, EscTakesBackTheBulkLineBreakWhenNothingElseIs)
 {
-    QPushButton* bulkUndo = window->lineBreakPanel()->undoButton();
-    QSignalSpy bulkUndone(bulkUndo, &QPushButton::clicked);
-    trigger(Item::Undo);  // nothing to take back anywhere
-    EXPECT_EQ(bulkUndone.count(), 0);
+    marking_list::MarkingList before;
+    before.appendRow({"AB"});
+    state.list.appendRow({"A|B"});  // as a bulk line break left it
+    state.undoSnapshot = before.snapshot(before.nextFreeRow());
+    trigger(Item::Undo);  // nothing offered to take back anywhere
+    EXPECT_EQ(state.list.cell(1, 1), "A|B");
 
+    state.textPanelUndoEnabled = true;
     window->lineBreakPanel()->setUndoEnabled(true);
     trigger(Item::Undo);
-    EXPECT_EQ(bulkUndone.count(), 1);
+    EXPECT_EQ(state.list.cell(1, 1), "AB");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
         auto* layout = new QVBoxLayout(window.get());
         layout->addWidget(other);
         layout->addWidget(panel);
-        new sheet::ui::TransferBoxes(*panel, dialogs);
+        new sheet::ui::TransferBoxes(*panel, dialogs, [this] { ++transfers; });
         window->show();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -49,6 +49,7 @@ protected:
     std::unique_ptr<QWidget> window;
     QLineEdit* other = nullptr;
     sheet::ui::TransferPanel* panel = nullptr;
+    int transfers = 0;  // runs of the transfer command
 };
 
 TEST_F(TransferBoxesTest, ColumnBoxTakesDigitsAndCapitalsAndRefusesTheRest)
@@ -83,7 +84,6 @@ TEST_F(TransferBoxesTest, LeavingWithATextThatNamesNoColumnOrRowEmptiesTheBox)
 
 TEST_F(TransferBoxesTest, EnterAndArrowsWalkTheBoxesAndEnterTransfers)
 {
-    QSignalSpy transfers(panel->transferButton(), &QPushButton::clicked);
     QLineEdit* column = panel->columnBox();
     QLineEdit* row = panel->rowBox();
 
@@ -99,10 +99,10 @@ TEST_F(TransferBoxesTest, EnterAndArrowsWalkTheBoxesAndEnterTransfers)
     EXPECT_TRUE(row->hasFocus());
 
     QTest::keyClick(row, Qt::Key_Return);  // empty row box: nothing
-    EXPECT_EQ(transfers.count(), 0);
+    EXPECT_EQ(transfers, 0);
     QTest::keyClicks(row, QStringLiteral("3"));
     QTest::keyClick(row, Qt::Key_Return);
-    EXPECT_EQ(transfers.count(), 1);
+    EXPECT_EQ(transfers, 1);
     EXPECT_EQ(row->text(), QStringLiteral("3"));  // Enter is never typed into a box
 
     panel->transferButton()->setFocus();

@@ -38,8 +38,8 @@ protected:
         auto* layout = new QVBoxLayout(window.get());
         layout->addWidget(generator);
         layout->addWidget(panel);
-        new sheet::ui::TransferBoxes(*panel, dialogs);
         command = new sheet::ui::TransferCommand(state, link, dialogs, *panel);
+        new sheet::ui::TransferBoxes(*panel, dialogs, [this] { command->transfer(); });
         command->setBackToGenerator([this, generator] {
             ++backToGenerator;
             generator->setFocus();
