@@ -7,6 +7,7 @@
 #include "app/ui/window_placement.h"
 #include "ctk/ui/ctk_commands.h"
 #include "ctk/ui/ctk_panel.h"
+#include "ctk/ui/orange_rendering.h"
 #include "files/ui/problem_text.h"
 #include "marking_list/ui/grid_menu.h"
 #include "marking_list/ui/grid_modes.h"
@@ -117,8 +118,9 @@ void OrangeWindow::attachCtkCommands()
 {
     using marking_list::ui::GridMenu;
     GridMenu& gridMenu = listPanel_->gridMenu();
+    rendering_ = std::make_unique<ctk::ui::OrangeRendering>(state_, *ctkPanel_->markedCountChoice());
     ctkPanel_->attach(
-        state_, services_, locations_, [this] { Q_EMIT generatorFocusWanted(); },
+        state_, *rendering_, services_, locations_, [this] { Q_EMIT generatorFocusWanted(); },
         [&gridMenu] { gridMenu.setWanted(GridMenu::Item::Import, false); });
     gridMenu.bind(GridMenu::Item::Import, [this] { ctkPanel_->importFile(); });
     // F8 and F10 run the commands of their buttons, and only while the button is shown.

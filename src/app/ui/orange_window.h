@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPushButton;
@@ -28,6 +29,7 @@ class TransferPanel;
 }
 namespace ctk::ui {
 class CtkPanel;
+class OrangeRendering;
 }
 
 namespace marking_list::ui {
@@ -135,6 +137,7 @@ private:
     marking_list::ui::ListPanel* listPanel_ = nullptr;
     sheet::ui::TransferPanel* transferPanel_ = nullptr;
     ctk::ui::CtkPanel* ctkPanel_ = nullptr;
+    std::unique_ptr<ctk::ui::OrangeRendering> rendering_;  // what the CTK commands write
     marking_list::ui::TextOperationsPanel* textOperationsPanel_ = nullptr;
     marking_list::ui::LineBreakPanel* lineBreakPanel_ = nullptr;
     QPushButton* halfWidthButton_ = nullptr;

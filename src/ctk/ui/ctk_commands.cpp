@@ -4,6 +4,7 @@
 #include "ctk/hand_off.h"
 #include "ctk/import.h"
 #include "ctk/ui/ctk_messages.h"
+#include "ctk/ui/rendering.h"
 #include "ctk/ui/table_controls.h"
 #include "ctk/writer.h"
 #include "files/ui/problem_text.h"
@@ -20,7 +21,6 @@
 namespace ctk::ui {
 namespace {
 
-using marking_list::CountBoxMode;
 
 // Sets the program-wide flag while a file dialog is open.
 class FileDialogOpen {
@@ -41,10 +41,11 @@ std::filesystem::path toPath(const QString& path)
 
 }  // namespace
 
-CtkCommands::CtkCommands(app::ProgramState& state, TableControls& table,
+CtkCommands::CtkCommands(app::ProgramState& state, Rendering& rendering, TableControls& table,
                          platform::Desktop& desktop, platform::Dialogs& dialogs,
                          platform::Shell& shell, Window window)
     : state_(state),
+      rendering_(rendering),
       table_(table),
       desktop_(desktop),
       dialogs_(dialogs),
@@ -59,11 +60,7 @@ std::optional<std::string> CtkCommands::confirmAndRender(bool marking)
         dialogs_.inform(window_.parent, messages::closeSettings());
         return std::nullopt;
     }
-    const bool threeBox = state_.list.layout() == CountBoxMode::ThreeBox;
-    const int countColumn = threeBox && window_.markedCountColumn ? window_.markedCountColumn() : 0;
-    std::optional<QString> caption;
-    if (threeBox)
-        caption = window_.markedCountCaption ? window_.markedCountCaption() : QString();
+    const std::optional<QString> caption = rendering_.markedCountCaption();
     const bool tableApplied = table_.tableApplied();
     const QString question =
         messages::confirmation(marking, table_.selectorText(), tableApplied, caption);
@@ -76,17 +73,14 @@ std::optional<std::string> CtkCommands::confirmAndRender(bool marking)
 
     platform::BusyCursor busy;
     table_.prepareForRendering();
-    const FontVariant variant =
-        state_.fullWidthMode ? FontVariant::WindowsFont : FontVariant::MarkerFont;
-    RenderResult rendered = renderOrange(table_.applied(), variant, state_.list, countColumn);
+    RenderResult rendered = rendering_.render(marking, table_.applied());
     busy.restore();
     if (!rendered.ok()) {
         dialogs_.inform(window_.parent, marking ? messages::noTableForWindowsFontMarking()
                                                 : messages::noTableForWindowsFontSave());
         return std::nullopt;
     }
-    if (variant == FontVariant::WindowsFont)
-        state_.generatorUndoVisible = false;
+    rendering_.rendered(marking);
     return std::move(rendered.bytes);
 }
 

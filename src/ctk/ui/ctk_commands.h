@@ -18,28 +18,28 @@ class Shell;
 
 namespace ctk::ui {
 
+class Rendering;
 class TableControls;
 
-// The orange window's CTK commands: "マーキング" writes the hand-off file into its folder and
-// opens it with the marker software, "CTK 保存" writes where the user chooses, and the grid
-// menu's import reads a marking file into the empty list.
+// The CTK commands of a working window: "マーキング" writes the hand-off file into its folder
+// and opens it with the marker software, "CTK 保存" writes where the user chooses, each with
+// the window's rendering; the orange grid menu's import reads a marking file into the empty
+// list.
 class CtkCommands final {
 public:
     struct Window {
         QWidget* parent = nullptr;
         // Where the hand-off files are written.
         QString handOffFolder;
-        // The 3BOX choice: the count column written (0..2) and its wire-size caption.
-        std::function<int()> markedCountColumn;
-        std::function<QString()> markedCountCaption;
         // Puts the focus into the generator's wire-number field.
         std::function<void()> returnFocus;
         // After a marking the import item of the grid menu is disabled.
         std::function<void()> disableImport;
     };
 
-    CtkCommands(app::ProgramState& state, TableControls& table, platform::Desktop& desktop,
-                platform::Dialogs& dialogs, platform::Shell& shell, Window window);
+    CtkCommands(app::ProgramState& state, Rendering& rendering, TableControls& table,
+                platform::Desktop& desktop, platform::Dialogs& dialogs, platform::Shell& shell,
+                Window window);
 
     void mark();
     void save();
@@ -52,6 +52,7 @@ private:
     bool writeFile(const QString& path, const std::string& bytes);
 
     app::ProgramState& state_;
+    Rendering& rendering_;
     TableControls& table_;
     platform::Desktop& desktop_;
     platform::Dialogs& dialogs_;

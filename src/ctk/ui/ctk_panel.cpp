@@ -49,7 +49,8 @@ CtkPanel::CtkPanel(QWidget* parent)
 
 CtkPanel::~CtkPanel() = default;
 
-void CtkPanel::attach(app::ProgramState& state, const app::ui::Services& services,
+void CtkPanel::attach(app::ProgramState& state, Rendering& rendering,
+                      const app::ui::Services& services,
                       const app::FileLocations& locations, std::function<void()> returnFocus,
                       std::function<void()> disableImport)
 {
@@ -78,11 +79,9 @@ void CtkPanel::attach(app::ProgramState& state, const app::ui::Services& service
     CtkCommands::Window window;
     window.parent = this->window();
     window.handOffFolder = QString::fromStdString(locations.handOffFolder.string());
-    window.markedCountColumn = [this] { return markedCount_->column(); };
-    window.markedCountCaption = [this] { return markedCount_->caption(); };
     window.returnFocus = std::move(returnFocus);
     window.disableImport = std::move(disableImport);
-    commands_ = std::make_unique<CtkCommands>(state, *tableControls_, services.desktop,
+    commands_ = std::make_unique<CtkCommands>(state, rendering, *tableControls_, services.desktop,
                                               services.dialogs, services.shell, window);
     bindButton(Button::Marking, [this] { commands_->mark(); });
     bindButton(Button::Save, [this] { commands_->save(); });

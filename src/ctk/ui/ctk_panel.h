@@ -20,6 +20,7 @@ namespace ctk::ui {
 
 class CtkCommands;
 class MarkedCountChoice;
+class Rendering;
 class TableControls;
 
 // The CTK controls of the orange-mode window: "マーキング" and "CTK 保存", the 3BOX
@@ -36,12 +37,12 @@ public:
     ~CtkPanel() override;
 
     // Reads the table file from the first of the locations' table folders that holds one,
-    // builds the table controls and binds the commands, which write the hand-off files into
-    // the locations' hand-off folder. Without a table file a line under the table controls
+    // builds the table controls and binds the commands, which write what `rendering` renders
+    // and the hand-off files into the locations' hand-off folder. Without a table file a line under the table controls
     // says where one is expected. `returnFocus` puts the focus into the generator's
     // wire-number field; `disableImport` disables the grid menu's import item (after a
     // marking).
-    void attach(app::ProgramState& state, const app::ui::Services& services,
+    void attach(app::ProgramState& state, Rendering& rendering, const app::ui::Services& services,
                 const app::FileLocations& locations, std::function<void()> returnFocus,
                 std::function<void()> disableImport);
 

@@ -7,6 +7,7 @@
 #include "ctk/ui/destination_box.h"
 #include "ctk/ui/ctk_messages.h"
 #include "ctk/ui/marked_count_choice.h"
+#include "ctk/ui/orange_rendering.h"
 #include "ctk/ui/table_controls.h"
 #include "ctk_ui_fakes.h"
 #include "files/whole_file.h"
@@ -49,12 +50,13 @@ protected:
                        "");
         ctk::ui::CtkCommands::Window window;
         window.handOffFolder = folder.path();
-        window.markedCountColumn = [this] { return countColumn; };
-        window.markedCountCaption = [] { return QStringLiteral("2.0"); };
+        markedCount.setWireSizes({QStringLiteral("1.25"), QStringLiteral("2.0"),
+                                  QStringLiteral("3.5")});
+        rendering = std::make_unique<ctk::ui::OrangeRendering>(state, markedCount);
         window.returnFocus = [this] { ++focusReturns; };
         window.disableImport = [this] { importDisabled = true; };
-        commands = std::make_unique<ctk::ui::CtkCommands>(state, *controls, desktop, dialogs,
-                                                          shell, window);
+        commands = std::make_unique<ctk::ui::CtkCommands>(state, *rendering, *controls,
+                                                          desktop, dialogs, shell, window);
         state.list.appendRow({"A1", "5", ""});
         state.list.appendRow({"A2", "5", ""});
     }
@@ -67,8 +69,9 @@ protected:
     RecordingDialogs dialogs;
     FakeShell shell;
     std::unique_ptr<ctk::ui::TableControls> controls;
+    ctk::ui::MarkedCountChoice markedCount;
+    std::unique_ptr<ctk::ui::OrangeRendering> rendering;
     std::unique_ptr<ctk::ui::CtkCommands> commands;
-    int countColumn = 0;
     int focusReturns = 0;
     bool importDisabled = false;
 };
@@ -127,7 +130,7 @@ TEST_F(CtkCommandsTest, ThreeBoxNamesTheMarkedCountColumn)
     state.list.clear();
     state.list.setLayout(marking_list::CountBoxMode::ThreeBox);
     state.list.appendRow({"X1", "1", "2", "3", ""});
-    countColumn = 1;
+    markedCount.button(1)->setChecked(true);
     dialogs.nextFile = inFolder("out.cta");
     commands->save();
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral(
@@ -268,8 +271,10 @@ TEST(CtkPanel, AttachReadsTheTableFileAndBindsTheButtons)
     auto* panel = new ctk::ui::CtkPanel(&window);
     panel->setDestinationTable(QStringLiteral("Table 5"));
     int imports = 0;
-    panel->attach(state, services, app::FileLocations::besideProgram(folder.path().toStdString()),
-                  [] {}, [&imports] { ++imports; });
+    ctk::ui::OrangeRendering rendering(state, *panel->markedCountChoice());
+    panel->attach(state, rendering, services,
+                  app::FileLocations::besideProgram(folder.path().toStdString()), [] {},
+                  [&imports] { ++imports; });
     window.show();
     EXPECT_TRUE(panel->tableControls()->isVisible());
     EXPECT_TRUE(panel->tableFileLoaded());
@@ -306,7 +311,8 @@ TEST(CtkPanel, TableFileAndHandOffFollowTheLocations)
     {
         QWidget window;
         auto* panel = new ctk::ui::CtkPanel(&window);
-        panel->attach(state, services, locations, [] {}, [] {});
+        ctk::ui::OrangeRendering rendering(state, *panel->markedCountChoice());
+        panel->attach(state, rendering, services, locations, [] {}, [] {});
         window.show();
         EXPECT_FALSE(panel->tableFileLoaded());
         ASSERT_TRUE(panel->missingTableNote()->isVisible());
@@ -321,7 +327,8 @@ TEST(CtkPanel, TableFileAndHandOffFollowTheLocations)
     std::filesystem::copy_file(fixture("tables20.sp3"), base / "system" / "velmorad.sp3");
     QWidget window;
     auto* panel = new ctk::ui::CtkPanel(&window);
-    panel->attach(state, services, locations, [] {}, [] {});
+    ctk::ui::OrangeRendering rendering(state, *panel->markedCountChoice());
+    panel->attach(state, rendering, services, locations, [] {}, [] {});
     window.show();
     EXPECT_TRUE(panel->tableFileLoaded());
     EXPECT_FALSE(panel->missingTableNote()->isVisible());
