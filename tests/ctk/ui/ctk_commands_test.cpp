@@ -9,7 +9,9 @@
 #include "ctk/ui/marked_count_choice.h"
 #include "ctk/ui/orange_rendering.h"
 #include "ctk/ui/table_controls.h"
-#include "ctk_ui_fakes.h"
+#include "support/ui/fake_desktop.h"
+#include "support/ui/fake_shell.h"
+#include "support/ui/scripted_dialogs.h"
 #include "files/whole_file.h"
 #include "support/fake_spreadsheet_host.h"
 #include "support/ui/fake_clipboard.h"
@@ -26,10 +28,20 @@
 
 #include <sys/stat.h>
 
-using namespace ctk_ui_testing;
+using testing_support::FakeDesktop;
+using testing_support::FakeShell;
+using testing_support::ScriptedDialogs;
 using platform::Dialogs;
 
 namespace {
+
+// The commands' questions are answered Yes unless a test scripts them.
+ScriptedDialogs yesToEverything()
+{
+    ScriptedDialogs dialogs;
+    dialogs.unscriptedAnswer = Dialogs::Answer::Yes;
+    return dialogs;
+}
 
 std::filesystem::path fixture(const char* name)
 {
@@ -66,7 +78,7 @@ protected:
     QTemporaryDir folder;
     app::ProgramState state;
     FakeDesktop desktop;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs = yesToEverything();
     FakeShell shell;
     std::unique_ptr<ctk::ui::TableControls> controls;
     ctk::ui::MarkedCountChoice markedCount;
@@ -95,7 +107,7 @@ TEST_F(CtkCommandsTest, MarkingWritesTheHandOffFileAndOpensIt)
 TEST_F(CtkCommandsTest, MarkingWithoutTableFileWritesCtkAndSaysWhenTheShellCannotOpenIt)
 {
     build(false);
-    shell.canOpen = false;
+    shell.openSucceeds = false;
     commands->mark();
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("マーキングしますか？")});
     const QString handOff = inFolder("velmorad.ctk");
@@ -131,7 +143,7 @@ TEST_F(CtkCommandsTest, ThreeBoxNamesTheMarkedCountColumn)
     state.list.setLayout(marking_list::CountBoxMode::ThreeBox);
     state.list.appendRow({"X1", "1", "2", "3", ""});
     markedCount.button(1)->setChecked(true);
-    dialogs.nextFile = inFolder("out.cta");
+    dialogs.fileNames = {inFolder("out.cta")};
     commands->save();
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral(
                                  "個数列:[ 2.0 ]\r\nテーブル設定 [ TB用 (Table1) ] でCTK保存しますか？")});
@@ -143,12 +155,13 @@ TEST_F(CtkCommandsTest, SaveOffersTheDialogOfTheTableState)
     for (bool withTable : {true, false}) {
         state.list.clear();
         build(withTable);
-        dialogs.nextFile = inFolder(withTable ? "saved.cta" : "saved.ctk");
+        const QString path = inFolder(withTable ? "saved.cta" : "saved.ctk");
+        dialogs.fileNames = {path};
         commands->save();
         EXPECT_EQ(dialogs.lastFilters, QStringList{withTable ? QStringLiteral("CTKファイル.cta (*.cta)")
                                                              : QStringLiteral("CTKファイル.ctk (*.ctk)")});
         EXPECT_EQ(dialogs.lastSuffix, withTable ? QStringLiteral("cta") : QStringLiteral("ctk"));
-        EXPECT_TRUE(QFile::exists(*dialogs.nextFile));
+        EXPECT_TRUE(QFile::exists(path));
         EXPECT_FALSE(state.fileDialogOpen);
     }
     EXPECT_TRUE(shell.opened.isEmpty());
@@ -160,14 +173,14 @@ TEST_F(CtkCommandsTest, SaveCancelledOrFailingWritesNothing)
     dialogs.answers = {Dialogs::Answer::Cancel};
     commands->save();
     EXPECT_EQ(focusReturns, 0);  // a cancelled save leaves the focus where it was
-    dialogs.nextFile.reset();
+    dialogs.fileNames.clear();
     commands->save();  // the dialog cancelled
     const QString missing = inFolder("no/such/folder/x.cta");
-    dialogs.nextFile = missing;
+    dialogs.fileNames = {missing};
     commands->save();
     // A folder chosen as the file is refused, not replaced.
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.cta")));
-    dialogs.nextFile = inFolder("taken.cta");
+    dialogs.fileNames = {inFolder("taken.cta")};
     commands->save();
     EXPECT_EQ(dialogs.informed,
               (QStringList{ctk::ui::messages::cannotWrite(QDir::toNativeSeparators(missing),
@@ -182,7 +195,7 @@ TEST_F(CtkCommandsTest, WindowsFontNeedsTheTableFile)
     build(false);
     state.fullWidthMode = true;
     commands->mark();
-    dialogs.nextFile = inFolder("x.ctk");
+    dialogs.fileNames = {inFolder("x.ctk")};
     commands->save();
     EXPECT_EQ(dialogs.informed, (QStringList{ctk::ui::messages::noTableForWindowsFontMarking(),
                                              ctk::ui::messages::noTableForWindowsFontSave()}));
@@ -231,7 +244,7 @@ TEST_F(CtkCommandsTest, ImportFillsTheListAndReportsLimitsAndRefusals)
     for (const Case& c : cases) {
         state.list.clear();
         dialogs.informed.clear();
-        dialogs.nextFile = c.path;
+        dialogs.fileNames = {c.path};
         commands->importFile();
         EXPECT_EQ(dialogs.lastStartFolder, shell.desktop);
         EXPECT_EQ(dialogs.lastFilters,
@@ -262,7 +275,7 @@ TEST(CtkPanel, AttachReadsTheTableFileAndBindsTheButtons)
                 QDir(folder.path()).filePath(QStringLiteral("velmorad.sp3")));
     app::ProgramState state;
     FakeDesktop desktop;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs = yesToEverything();
     FakeShell shell;
     testing_support::FakeClipboard clipboard;
     auto spreadsheet = testing_support::FakeSpreadsheetHost::notRunning();
@@ -302,7 +315,7 @@ TEST(CtkPanel, TableFileAndHandOffFollowTheLocations)
 
     app::ProgramState state;
     FakeDesktop desktop;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs = yesToEverything();
     FakeShell shell;
     testing_support::FakeClipboard clipboard;
     auto spreadsheet = testing_support::FakeSpreadsheetHost::notRunning();

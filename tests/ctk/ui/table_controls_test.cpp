@@ -5,7 +5,9 @@
 #include "ctk/ui/destination_box.h"
 #include "ctk/ui/table_controls.h"
 #include "ctk/ui/table_selector.h"
-#include "ctk_ui_fakes.h"
+#include "support/ui/fake_desktop.h"
+#include "support/ui/fake_shell.h"
+#include "support/ui/scripted_dialogs.h"
 #include "support/cp932_literals.h"
 
 #include <QApplication>
@@ -16,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace ctk_ui_testing;
+using testing_support::FakeDesktop;
+using testing_support::FakeShell;
+using testing_support::ScriptedDialogs;
 using ctk::ui::TableControls;
 
 namespace {
@@ -54,7 +58,7 @@ protected:
 
     app::ProgramState state;
     FakeDesktop desktop;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     QWidget window;
     QLineEdit generator;
     TableControls controls;
@@ -67,7 +71,7 @@ TEST(TableControlsLoad, WithoutTheTableFileEverythingIsHidden)
 {
     app::ProgramState state;
     FakeDesktop desktop;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     QWidget window;
     TableControls controls(state, desktop, dialogs, &window);
     controls.load(ctk::TableFile{}, "");
@@ -114,9 +118,10 @@ TEST_F(TableControlsTest, SelectionChangeColoursRefillsAndSwitchesOff)
 TEST_F(TableControlsTest, SelectorPassesKeyboardFocusOn)
 {
     const int before = focusReturns;
-    controls.selector()->setFocus(Qt::TabFocusReason);  // pointer far away
+    desktop.cursor = {-1000, -1000};  // the pointer far away
+    controls.selector()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(focusReturns, before + 1);
-    desktop.pointer = controls.selector()->mapToGlobal(QPoint(3, 3));
+    desktop.cursor = controls.selector()->mapToGlobal(QPoint(3, 3));
     generator.setFocus();
     controls.selector()->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(focusReturns, before + 1);
