@@ -1,10 +1,12 @@
 #include "calc/calc_host.h"
 
 #include "calc/calc_host_impl.h"
+#include "calc/cell_text.h"
 #include "calc/view_data.h"
 
 #include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/CellInsertMode.hpp>
+#include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XCellRangeMovement.hpp>
@@ -51,6 +53,62 @@ std::string CalcHost::Impl::cellString(const uno::Any& value)
     if (value >>= d)
         return numberText(d);
     return {};
+}
+
+std::vector<std::vector<std::string>> CalcHost::Impl::rangeTexts(
+    const Reference<table::XCellRange>& range)
+{
+    Reference<css_sheet::XCellRangeData> data(range, UNO_QUERY_THROW);
+    const auto array = data->getDataArray();
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(static_cast<size_t>(array.getLength()));
+    bool numbers = false;
+    bool gaps = false;  // empty cells, and error values, which read as nothing
+    for (const auto& r : array) {
+        auto& row = rows.emplace_back();
+        row.reserve(static_cast<size_t>(r.getLength()));
+        for (const auto& v : r) {
+            numbers = numbers || v.getValueTypeClass() == uno::TypeClass_DOUBLE;
+            gaps = gaps || !v.hasValue();
+            row.push_back(cellString(v));
+        }
+    }
+    if (!numbers && !gaps)
+        return rows;
+
+    // The block's date and time cells and its error cells, one query each: a date is a number
+    // to the sheet but no user reads it as one, and an error should show as the sheet shows
+    // it rather than vanish.
+    Reference<css_sheet::XCellRangeAddressable> addressable(range, UNO_QUERY_THROW);
+    const auto origin = addressable->getRangeAddress();
+    Reference<css_sheet::XCellRangesQuery> query(range, UNO_QUERY_THROW);
+    const auto eachCell = [&](const Reference<css_sheet::XSheetCellRanges>& found,
+                              const std::function<void(sal_Int32, sal_Int32)>& take) {
+        for (const auto& a : found->getRangeAddresses())
+            for (sal_Int32 r = a.StartRow; r <= a.EndRow; ++r)
+                for (sal_Int32 c = a.StartColumn; c <= a.EndColumn; ++c)
+                    take(r - origin.StartRow, c - origin.StartColumn);
+    };
+    if (numbers) {
+        eachCell(query->queryContentCells(css_sheet::CellFlags::DATETIME),
+                 [&](sal_Int32 r, sal_Int32 c) {
+                     double serial = 0;
+                     if (array[r][c] >>= serial)
+                         if (std::string text = dateTimeText(serial); !text.empty())
+                             rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = std::move(text);
+                 });
+    }
+    if (gaps) {
+        // Error cells are few; each is read as shown.
+        eachCell(query->queryFormulaCells(css_sheet::FormulaResult::ERROR),
+                 [&](sal_Int32 r, sal_Int32 c) {
+                     Reference<css_text::XTextRange> shown(range->getCellByPosition(c, r),
+                                                           UNO_QUERY_THROW);
+                     rows[static_cast<size_t>(r)][static_cast<size_t>(c)] =
+                         toCp932(shown->getString());
+                 });
+    }
+    return rows;
 }
 
 namespace {
@@ -131,11 +189,7 @@ void CalcHost::selectRange(CellRef from, CellRef to)
 
 std::string CalcHost::cellText(CellRef cell)
 {
-    return impl_->run([&] {
-        Reference<css_sheet::XCellRangeData> data(impl_->range(cell, cell), UNO_QUERY_THROW);
-        const auto rows = data->getDataArray();
-        return impl_->cellString(rows[0][0]);
-    });
+    return impl_->run([&] { return impl_->rangeTexts(impl_->range(cell, cell)).at(0).at(0); });
 }
 
 void CalcHost::setCellText(CellRef cell, const std::string& text)
@@ -152,19 +206,7 @@ void CalcHost::setCellText(CellRef cell, const std::string& text)
 
 std::vector<std::vector<std::string>> CalcHost::blockText(CellRef from, CellRef to)
 {
-    return impl_->run([&] {
-        Reference<css_sheet::XCellRangeData> data(impl_->range(from, to), UNO_QUERY_THROW);
-        const auto array = data->getDataArray();
-        std::vector<std::vector<std::string>> rows;
-        rows.reserve(static_cast<size_t>(array.getLength()));
-        for (const auto& r : array) {
-            auto& row = rows.emplace_back();
-            row.reserve(static_cast<size_t>(r.getLength()));
-            for (const auto& v : r)
-                row.push_back(impl_->cellString(v));
-        }
-        return rows;
-    });
+    return impl_->run([&] { return impl_->rangeTexts(impl_->range(from, to)); });
 }
 
 namespace {

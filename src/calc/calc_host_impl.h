@@ -163,6 +163,9 @@ public:
     Reference<table::XCellRange> range(CellRef from, CellRef to);
     static void checkCell(CellRef c);
     std::string cellString(const uno::Any& value);
+    // The cells of a range as their user sees them: texts, numbers (whole ones as their
+    // digits), dates and times as a Japanese sheet shows them, error values as shown.
+    std::vector<std::vector<std::string>> rangeTexts(const Reference<table::XCellRange>& range);
 
     // ---- formats (calc_host_formats.cpp) -----------------------------------------
 

@@ -37,7 +37,7 @@ std::string toCp932(const OUString& s)
 std::string numberText(double value)
 {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
+    std::snprintf(buf, sizeof buf, "%.15G", value);  // "1E+20", as the sheet shows it
     return buf;
 }
 
