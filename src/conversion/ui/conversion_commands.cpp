@@ -57,6 +57,8 @@ ConversionCommands::ConversionCommands(ConversionState& state, sheet::Spreadshee
     QObject::connect(buttons_.button(B::UndoAppend), &QPushButton::clicked, &buttons_,
                      [this] { undoAppend(); });
     buttons_.setHintSources(window_.hintsOn, [this] { return state_.result.rowCount(); });
+    QObject::connect(&sets_, &SettingsSetsView::conversionButtonWanted, &buttons_,
+                     [this] { buttons_.conversionButton()->setFocus(Qt::OtherFocusReason); });
 }
 
 void ConversionCommands::convert() { run(state_.kind); }

@@ -19,6 +19,9 @@ RunButtons::RunButtons(QWidget* parent) : QWidget(parent)
     for (size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i] = new QPushButton(captions[i], this);
         buttons_[i]->setVisible(shown_[i]);
+        buttons_[i]->setAccessibleName(captions[i]);
+        // Enter on a focused button presses it, as Enter past the last box leads here.
+        buttons_[i]->setAutoDefault(true);
     }
     grid->addWidget(button(Button::First), 0, 0);
     grid->addWidget(button(Button::New), 0, 0);

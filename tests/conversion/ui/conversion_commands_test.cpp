@@ -315,6 +315,22 @@ TEST_F(ConversionCommandsTest, EmptyWireTextBecomesABlankWhenTheTableAsksForIt)
     EXPECT_EQ(sink.rows, std::vector<std::string>{" \t3\t"});
 }
 
+TEST_F(ConversionCommandsTest, EnterPastTheLastBoxReachesTheConversionButtonAndPressesIt)
+{
+    fillColumn(1, 1, {"a"});
+    singleColumn(1, "A", "1", "1", "1");
+    focus(1, F::Count);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(buttons->button(B::First)->hasFocus());
+    key(Qt::Key_Return);
+    EXPECT_EQ(state.result.rowCount(), 1);
+    EXPECT_EQ(markingFocused, 1);
+
+    focus(1, F::Count);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(buttons->button(B::New)->hasFocus());  // "CTK 変換" is gone after a run
+}
+
 TEST_F(ConversionCommandsTest, AppendButtonNamesTheRowsSoFarAsThePointerEnters)
 {
     fillColumn(1, 1, {"a", "b"});
