@@ -48,16 +48,17 @@ ConversionCommands::ConversionCommands(ConversionState& state, sheet::Spreadshee
       buttons_(buttons),
       window_(std::move(window))
 {
-    QObject::connect(buttons_.button(B::First), &QPushButton::clicked, &buttons_,
+    QObject::connect(buttons_.button(B::First), &QPushButton::clicked, &connections_,
                      [this] { convert(); });
-    QObject::connect(buttons_.button(B::New), &QPushButton::clicked, &buttons_,
+    QObject::connect(buttons_.button(B::New), &QPushButton::clicked, &connections_,
                      [this] { convertNew(); });
-    QObject::connect(buttons_.button(B::Append), &QPushButton::clicked, &buttons_,
+    QObject::connect(buttons_.button(B::Append), &QPushButton::clicked, &connections_,
                      [this] { convertAppend(); });
-    QObject::connect(buttons_.button(B::UndoAppend), &QPushButton::clicked, &buttons_,
+    QObject::connect(buttons_.button(B::UndoAppend), &QPushButton::clicked, &connections_,
                      [this] { undoAppend(); });
-    buttons_.setHintSources(window_.hintsOn, [this] { return state_.result.rowCount(); });
-    QObject::connect(&sets_, &SettingsSetsView::conversionButtonWanted, &buttons_,
+    buttons_.setHintSources(window_.hintsOn,
+                            [&state = state_] { return state.result.rowCount(); });
+    QObject::connect(&sets_, &SettingsSetsView::conversionButtonWanted, &connections_,
                      [this] { buttons_.conversionButton()->setFocus(Qt::OtherFocusReason); });
 }
 

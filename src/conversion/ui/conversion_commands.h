@@ -2,6 +2,8 @@
 
 #include "conversion/conversion_result.h"
 
+#include <QObject>
+
 #include <functional>
 
 class QWidget;
@@ -71,6 +73,7 @@ private:
     SettingsSetsView& sets_;
     RunButtons& buttons_;
     Window window_;
+    QObject connections_;  // the buttons' connections end with the commands
 };
 
 }  // namespace conversion::ui
