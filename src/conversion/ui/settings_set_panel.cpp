@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 
 namespace conversion::ui {
 
@@ -116,6 +117,9 @@ SettingsSetPanel::SettingsSetPanel(int number, platform::Dialogs& dialogs, QWidg
     setAutoFillBackground(false);
     build();
     layOut();
+    // Tall enough for every box of every mode with the replacement shown, so that the panel
+    // never squeezes its rows.
+    setMinimumHeight(sizeHint().height());
     applyMode();
     applyReplacementSwitch();
     applyHints();
@@ -216,6 +220,8 @@ void SettingsSetPanel::layOut()
         grid->addWidget(nextSet_, row++, 0, 1, 2);
     if (copy_)
         grid->addWidget(copy_, row++, 0, 1, 2);
+    // Spare height stays below the controls.
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
     grid->setRowStretch(row, 1);
 }
 

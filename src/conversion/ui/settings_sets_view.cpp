@@ -64,7 +64,7 @@ void SettingsSetsView::layOutPanels()
 {
     int height = 0;
     for (const SettingsSetPanel* p : panels_)
-        height = std::max(height, p->sizeHint().height());
+        height = std::max(height, p->minimumHeight());
     for (int set = 1; set <= 3; ++set)
         panel(set)->setGeometry(setPanelLeft(set, setsInUse_), 0, kSetPanelWidth, height);
     setFixedSize(blueWindowWidth(setsInUse_), height);
