@@ -117,6 +117,7 @@ public:
     void pasteSpacedRows(sheet::CellRef topLeft, int rowStep,
                          const std::vector<std::vector<std::string>>& rows,
                          const std::vector<bool>& numberColumns) override;
+    void patchBlockText(sheet::CellRef topLeft, const CellPatch& rows) override;
     void insertCellsShiftDown(sheet::CellRef from, sheet::CellRef to) override;
 
     void setTextFormat(sheet::CellRef from, sheet::CellRef to) override;

@@ -45,6 +45,7 @@ public:
     {
         fail();
     }
+    void patchBlockText(CellRef, const CellPatch&) override { fail(); }
     void insertCellsShiftDown(CellRef, CellRef) override { fail(); }
 
     void setTextFormat(CellRef, CellRef) override { fail(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -116,6 +117,12 @@ public:
     virtual void pasteSpacedRows(CellRef topLeft, int rowStep,
                                  const std::vector<std::vector<std::string>>& rows,
                                  const std::vector<bool>& numberColumns) = 0;
+    // Writes the cells of a block with `topLeft` as its first cell where `rows` holds a text,
+    // as text, in one call; a cell without one keeps exactly what it holds (its value or
+    // formula, its format), so that rewriting the few changed cells of a range leaves numbers
+    // numbers and formulas formulas.
+    using CellPatch = std::vector<std::vector<std::optional<std::string>>>;
+    virtual void patchBlockText(CellRef topLeft, const CellPatch& rows) = 0;
     // Inserts cells over the range, moving the cells below down.
     virtual void insertCellsShiftDown(CellRef from, CellRef to) = 0;
 

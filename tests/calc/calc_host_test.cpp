@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 using calc_testing::CalcSuite;
 using sheet::CellRef;
@@ -77,6 +78,25 @@ TEST_F(CalcHostTest, CellsAndBlocksKeepText)
     const Block expected{{"A", sj("盤"), "007"}, {"1.50", "", "x"}, {"last", "", ""}};
     EXPECT_EQ(host().blockText({3, 10}, {5, 12}), expected);
     EXPECT_EQ(host().cellText({5, 12}), "");
+}
+
+// The changed cells of a block written in one call around a formula that stays.
+TEST_F(CalcHostTest, PatchingABlockLeavesTheOtherCellsAsTheyAre)
+{
+    host().pasteBlockText({1, 1}, {{"a", "5", "0042"}, {"b", "6", "x"}}, {false, true, false});
+    host().setCellFormula({2, 2}, "=B1+1");
+
+    host().patchBlockText({1, 1}, {{std::nullopt, std::nullopt, std::string("0043")},
+                                   {std::string("B"), std::nullopt, std::nullopt}});
+    EXPECT_EQ(host().blockText({1, 1}, {3, 2}), (Block{{"a", "5", "0043"}, {"B", "6", "x"}}));
+    EXPECT_EQ(host().cellFormula({2, 2}), "=B1+1");
+    host().setCellFormula({4, 1}, "=ISNUMBER(B1)");
+    EXPECT_EQ(host().cellText({4, 1}), "1");
+
+    // Every cell given: the block as it is, below and right of the cells above.
+    using Text = std::optional<std::string>;
+    host().patchBlockText({5, 3}, {{Text("p"), Text("1")}, {Text("q"), Text("")}});
+    EXPECT_EQ(host().blockText({5, 3}, {6, 4}), (Block{{"p", "1"}, {"q", ""}}));
 }
 
 TEST_F(CalcHostTest, SelectionAndActiveCell)

@@ -241,6 +241,26 @@ void FakeSpreadsheetHost::setBlockText(CellRef topLeft,
     }
 }
 
+void FakeSpreadsheetHost::patchBlockText(CellRef topLeft, const CellPatch& rows)
+{
+    operation();
+    ++blockWrites;
+    auto& cells = activeSheet().cells;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            if (!rows[r][c])
+                continue;
+            const CellRef cell{topLeft.column + static_cast<int>(c),
+                               topLeft.row + static_cast<int>(r)};
+            patchedCells.push_back(cell);
+            if (rows[r][c]->empty())
+                cells.erase({cell.row, cell.column});
+            else
+                cells[{cell.row, cell.column}] = *rows[r][c];
+        }
+    }
+}
+
 void FakeSpreadsheetHost::pasteSpacedRows(CellRef topLeft, int rowStep,
                                           const std::vector<std::vector<std::string>>& rows,
                                           const std::vector<bool>& numberColumns)
@@ -376,7 +396,5 @@ void FakeSpreadsheetHost::setMainWindowRect(const sheet::WindowRect& rect)
     operation();
     windowRect = rect;
 }
-
-void FakeSpreadsheetHost::raiseMainWindow() { operation(); }
 
 }  // namespace testing_support

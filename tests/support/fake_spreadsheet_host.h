@@ -3,6 +3,7 @@
 #include "sheet/spreadsheet_host.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,11 +45,12 @@ public:
     sheet::RowSpan selection{1, 1};
     sheet::WindowRect windowRect;
     std::vector<std::string> inertKeys;
-    int blockWrites = 0;  // calls of setBlockText, pasteBlockText and pasteSpacedRows
+    int blockWrites = 0;  // calls of setBlockText, pasteBlockText, pasteSpacedRows, patchBlockText
     int cellWrites = 0;   // calls of setCellText
     std::vector<std::pair<sheet::CellRef, sheet::CellRef>> blockReads;  // calls of blockText
     int cellReads = 0;    // calls of cellText
     int sizeWrites = 0;   // calls that set column widths or row heights
+    int raises = 0;       // calls of raiseMainWindow
     bool quitCalled = false;
     bool userCloseRefused = false;
     std::vector<std::string> openedPaths;
@@ -106,6 +108,9 @@ public:
                          const std::vector<std::vector<std::string>>& rows,
                          const std::vector<bool>& numberColumns) override;
     std::vector<bool> pastedNumberColumns;
+    void patchBlockText(sheet::CellRef topLeft, const CellPatch& rows) override;
+    // The cells patchBlockText wrote, in the order written.
+    std::vector<sheet::CellRef> patchedCells;
     void insertCellsShiftDown(sheet::CellRef from, sheet::CellRef to) override;
     void setTextFormat(sheet::CellRef from, sheet::CellRef to) override;
     void setCentred(sheet::CellRef from, sheet::CellRef to) override;
@@ -121,7 +126,11 @@ public:
     void setPageMargins(const sheet::PageMargins& margins) override;
     sheet::WindowRect mainWindowRect() override;
     void setMainWindowRect(const sheet::WindowRect& rect) override;
-    void raiseMainWindow() override;
+    void raiseMainWindow() override
+    {
+        operation();
+        ++raises;
+    }
     void setEventListener(EventListener listener) override { listener_ = std::move(listener); }
     void setUserCloseRefused(bool refused) override { userCloseRefused = refused; }
 
