@@ -41,7 +41,9 @@ struct RowBlock {
 
 enum class RunKind { New, Append };
 
-// What the blue window keeps between runs. Only the run and the undo of an append change it.
+// What the blue window keeps between runs. The runs and the undo of an append change it; the
+// full-width search and the half-width conversion change the flags, the checked ranges and
+// the lines of a set.
 struct ConversionState {
     ConversionResult result;
     RunKind kind = RunKind::New;  // the kind of the next run started by "CTK 変換"
@@ -50,6 +52,7 @@ struct ConversionState {
     bool resultFullWidth = false;        // the result is saved in the Windows-font variant
     std::array<std::optional<CheckedRange>, 3> checkedRanges;
     std::array<RowBlock, 3> blocks;  // the rows each set produced in the last run
+    bool limitReached = false;       // the last run stopped at 1000 rows
 };
 
 }  // namespace conversion

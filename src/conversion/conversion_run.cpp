@@ -98,6 +98,7 @@ void resetForRun(ConversionState& state, RunKind kind)
     state.setFullWidth.fill(false);
     state.checkedRanges.fill(std::nullopt);
     state.blocks.fill(RowBlock{});
+    state.limitReached = false;
 }
 
 }  // namespace
@@ -177,6 +178,7 @@ RunReport runConversion(sheet::SpreadsheetHost& host, ConversionState& state,
 
     report.outcome = limit ? RunOutcome::LimitReached : RunOutcome::Finished;
     state.kind = RunKind::New;
+    state.limitReached = limit;
     for (size_t i = 0; i < ranges.size(); ++i)
         if (state.setFullWidth[i]) {
             state.checkedRanges[i] = ranges[i];
