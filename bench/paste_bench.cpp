@@ -1,4 +1,4 @@
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "marking_list/clipboard_commands.h"
 
 #include <benchmark/benchmark.h>
@@ -17,10 +17,10 @@ static void BM_PasteThousandLines(benchmark::State& bench)
                                      : marking_list::PasteMode::Overwrite;
     for (auto _ : bench) {
         bench.PauseTiming();
-        auto state = std::make_unique<app::ProgramState>();
+        auto document = std::make_unique<marking_list::ListDocument>();
         bench.ResumeTiming();
 
-        const auto result = marking_list::paste(*state, clipboard, {1, 1, 1, 1}, mode, true);
+        const auto result = marking_list::paste(*document, clipboard, {1, 1, 1, 1}, mode, true);
         benchmark::DoNotOptimize(result.rowsWritten);
     }
 }

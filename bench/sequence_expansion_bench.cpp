@@ -1,5 +1,6 @@
-#include "app/program_state.h"
 #include "generator/sequence_expansion.h"
+#include "generator/text_registers.h"
+#include "marking_list/list_document.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,8 @@ static void BM_ExpandThousandRows(benchmark::State& bench)
 {
     for (auto _ : bench) {
         bench.PauseTiming();
-        auto state = std::make_unique<app::ProgramState>();
+        auto document = std::make_unique<marking_list::ListDocument>();
+        generator::TextRegisters registers;
         generator::GeneratorFields fields;
         fields.ranges[0].start = "1";
         fields.ranges[0].end = "10";
@@ -22,7 +24,7 @@ static void BM_ExpandThousandRows(benchmark::State& bench)
         generator::GeneratorUndoRecord record;
         bench.ResumeTiming();
 
-        const auto result = generator::expandSequence(*state, fields, record, {});
+        const auto result = generator::expandSequence(*document, registers, fields, record, {});
         benchmark::DoNotOptimize(result.rowsWritten);
     }
 }

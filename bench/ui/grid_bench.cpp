@@ -1,5 +1,5 @@
-#include "app/control_states.h"
-#include "app/program_state.h"
+#include "marking_list/control_states.h"
+#include "marking_list/list_document.h"
 #include "marking_list/ui/list_panel.h"
 #include "marking_list/ui/marking_grid.h"
 
@@ -23,10 +23,10 @@ void fillList(marking_list::MarkingList& list)
 // states that follow it. Goal: under 20 microseconds.
 void BM_StateRefreshTickFullList(benchmark::State& bench)
 {
-    app::ProgramState state;
-    fillList(state.list);
+    marking_list::ListDocument document;
+    fillList(document.list);
     for (auto _ : bench) {
-        const app::ControlStates s = app::refreshControlStates(state, {});
+        const marking_list::ControlStates s = marking_list::refreshControlStates(document, {});
         benchmark::DoNotOptimize(s);
     }
 }
@@ -35,9 +35,9 @@ BENCHMARK(BM_StateRefreshTickFullList)->Unit(benchmark::kMicrosecond);
 // The worst case of the same work: an empty list scans all 1000 rows.
 void BM_StateRefreshTickEmptyList(benchmark::State& bench)
 {
-    app::ProgramState state;
+    marking_list::ListDocument document;
     for (auto _ : bench) {
-        const app::ControlStates s = app::refreshControlStates(state, {});
+        const marking_list::ControlStates s = marking_list::refreshControlStates(document, {});
         benchmark::DoNotOptimize(s);
     }
 }
@@ -46,13 +46,13 @@ BENCHMARK(BM_StateRefreshTickEmptyList)->Unit(benchmark::kMicrosecond);
 // Filling 1000 rows in one batch and repainting the grid once.
 void BM_FillAndRepaintThousandRows(benchmark::State& bench)
 {
-    app::ProgramState state;
-    marking_list::ui::ListPanel panel(state);
+    marking_list::ListDocument document;
+    marking_list::ui::ListPanel panel(document);
     panel.resize(420, 700);
     panel.show();
     QApplication::processEvents();
     for (auto _ : bench) {
-        fillList(state.list);
+        fillList(document.list);
         panel.grid()->viewport()->repaint();
     }
 }

@@ -1,8 +1,8 @@
 #include "app/file_locations.h"
 
-#include "app/settings_file.h"
 #include "ctk/table_file.h"
 #include "files/whole_file.h"
+#include "settings/settings_file.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -80,7 +80,7 @@ FileLocations FileLocations::besideProgram(const fs::path& folder)
 {
     FileLocations locations;
     locations.layout = FileLayout::BesideProgram;
-    locations.settingsFile = folder / SettingsFile::fileName();
+    locations.settingsFile = folder / settings::SettingsFile::fileName();
     locations.handOffFolder = folder;
     locations.tableFolders = {folder};
     return locations;
@@ -101,7 +101,7 @@ FileLocations fileLocations(const LocationInputs& inputs)
         (baseFolder(inputs.configHome, home, ".config") / kUserFolderName).lexically_normal();
     FileLocations locations;
     locations.layout = FileLayout::Installed;
-    locations.settingsFile = config / SettingsFile::fileName();
+    locations.settingsFile = config / settings::SettingsFile::fileName();
     locations.handOffFolder =
         (baseFolder(inputs.dataHome, home, ".local/share") / kUserFolderName).lexically_normal();
     appendOnce(locations.tableFolders, config);
@@ -128,7 +128,7 @@ std::string carryOverEarlierSettings(const FileLocations& locations)
 {
     if (locations.layout != FileLayout::Installed)
         return {};
-    const fs::path earlier = locations.handOffFolder / SettingsFile::fileName();
+    const fs::path earlier = locations.handOffFolder / settings::SettingsFile::fileName();
     std::error_code error;
     if (fs::exists(locations.settingsFile, error) || !fs::exists(earlier, error))
         return {};

@@ -1,10 +1,11 @@
-#include "app/program_state.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/io.h"
 #include "cli/messages.h"
 #include "generator/history_entry.h"
 #include "generator/sequence_expansion.h"
+#include "generator/text_registers.h"
+#include "marking_list/list_document.h"
 
 #include <map>
 
@@ -80,10 +81,11 @@ int runExpand(const std::vector<std::string>& words)
     fields.serialFirstPriorityShown = args->has("serial-first");
     fields.serialFirstPriority = args->has("serial-first");
 
-    app::ProgramState state;
-    state.list.setLayout(static_cast<CountBoxMode>(layout));
+    marking_list::ListDocument document;
+    generator::TextRegisters registers;
+    document.list.setLayout(static_cast<CountBoxMode>(layout));
     generator::GeneratorUndoRecord record;
-    const auto result = generator::expandSequence(state, fields, record, {0, 1});
+    const auto result = generator::expandSequence(document, registers, fields, record, {0, 1});
 
     switch (result.outcome) {
     case generator::ExpansionOutcome::NothingToGenerate:
@@ -102,8 +104,8 @@ int runExpand(const std::vector<std::string>& words)
     }
 
     std::vector<std::vector<std::string>> rows;
-    for (int r = 1; r < state.list.nextFreeRow(); ++r)
-        rows.push_back(state.list.row(r));
+    for (int r = 1; r < document.list.nextFreeRow(); ++r)
+        rows.push_back(document.list.row(r));
     printRows(rows);
     if (result.outcome == generator::ExpansionOutcome::ListBecameFull) {
         // The window stops at row 1000 too; the rows past it were not made.

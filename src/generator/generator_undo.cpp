@@ -1,19 +1,18 @@
 #include "generator/generator_undo.h"
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "generator/sequence_expansion.h"
 
 namespace generator {
 
-GeneratorUndoResult undoGeneration(app::ProgramState& state, const GeneratorUndoRecord& record,
-                                   int topVisibleRow)
+GeneratorUndoResult undoGeneration(marking_list::ListDocument& document,
+                                   const GeneratorUndoRecord& record, int topVisibleRow)
 {
-    marking_list::MarkingList& list = state.list;
+    marking_list::MarkingList& list = document.list;
     GeneratorUndoResult result;
     result.topVisibleRow = topVisibleRow;
 
-    state.redoSnapshot = state.listSnapshot;
-    state.snapshotRequested = true;
+    document.history.generatorInputUndone();
 
     if (record.insertionRow > 0) {
         const int count = record.endRow - record.insertionRow;
@@ -32,12 +31,7 @@ GeneratorUndoResult undoGeneration(app::ProgramState& state, const GeneratorUndo
     }
 
     if (!record.fullWidthMode)
-        state.fullWidthMode = false;
-
-    state.generatorUndoVisible = false;
-    state.textPanelUndoEnabled = false;
-    state.undoEnabled = false;
-    state.redoEnabled = true;
+        document.fullWidthMode = false;
     return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-namespace app {
-struct ProgramState;
+namespace marking_list {
+struct ListDocument;
 }
 
 namespace generator {
@@ -20,7 +20,7 @@ struct GeneratorUndoResult {
 // that OK when it was off, and the generator's "取消" is spent: "元に戻す" and the panels'
 // "取消" are disabled and "やり直し" offered. The caller restores the panel's fields from
 // `record.fields`.
-GeneratorUndoResult undoGeneration(app::ProgramState& state, const GeneratorUndoRecord& record,
-                                   int topVisibleRow);
+GeneratorUndoResult undoGeneration(marking_list::ListDocument& document,
+                                   const GeneratorUndoRecord& record, int topVisibleRow);
 
 }  // namespace generator

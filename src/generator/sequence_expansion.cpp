@@ -1,7 +1,8 @@
 #include "generator/sequence_expansion.h"
 
-#include "app/program_state.h"
 #include "generator/history_entry.h"
+#include "generator/text_registers.h"
+#include "marking_list/list_document.h"
 #include "marking_list/marking_list.h"
 #include "text/full_width.h"
 #include "text/marks.h"
@@ -43,9 +44,9 @@ std::vector<std::string> rowCells(CountBoxMode layout, std::string rowText,
 // Writes the rows of every combination; stops when the list reaches 1000 rows.
 class RowWriter {
 public:
-    RowWriter(app::ProgramState& state, const GeneratorFields& fields, int insertionRow,
+    RowWriter(marking_list::ListDocument& document, const GeneratorFields& fields, int insertionRow,
               int topVisibleRow)
-        : state_(state), list_(state.list), fields_(fields), insertionRow_(insertionRow),
+        : document_(document), list_(document.list), fields_(fields), insertionRow_(insertionRow),
           top_(topVisibleRow)
     {
     }
@@ -53,8 +54,8 @@ public:
     // False once the list is full: nothing more may be written.
     bool write(std::string rowText)
     {
-        if (!rowText.empty() && !state_.fullWidthMode && text::isFullWidth(rowText))
-            state_.fullWidthMode = true;
+        if (!rowText.empty() && !document_.fullWidthMode && text::isFullWidth(rowText))
+            document_.fullWidthMode = true;
         auto cells = rowCells(list_.layout(), std::move(rowText), fields_);
         if (insertionRow_ > 0)
             insert(cells);
@@ -91,7 +92,7 @@ private:
             top_ = insertionRow_ - 14;
     }
 
-    app::ProgramState& state_;
+    marking_list::ListDocument& document_;
     MarkingList& list_;
     const GeneratorFields& fields_;
     int insertionRow_;
@@ -173,25 +174,27 @@ bool holdsNumberingBracket(const GeneratorFields& fields)
 
 }  // namespace
 
-int insertionRowFor(const app::ProgramState& state, bool rowCursorTimerRunning, int selectionTop)
+int insertionRowFor(const marking_list::ListDocument& document, bool rowCursorTimerRunning,
+                    int selectionTop)
 {
-    if (state.stringInsertMode && !rowCursorTimerRunning && selectionTop >= 1 &&
-        selectionTop < state.list.nextFreeRow())
+    if (document.stringInsertMode && !rowCursorTimerRunning && selectionTop >= 1 &&
+        selectionTop < document.list.nextFreeRow())
         return selectionTop;
     return 0;
 }
 
-ExpansionResult expandSequence(app::ProgramState& state, GeneratorFields& fields,
-                               GeneratorUndoRecord& record, const ExpansionContext& context)
+ExpansionResult expandSequence(marking_list::ListDocument& document, TextRegisters& registers,
+                               GeneratorFields& fields, GeneratorUndoRecord& record,
+                               const ExpansionContext& context)
 {
-    MarkingList& list = state.list;
+    MarkingList& list = document.list;
     ExpansionResult result;
     result.topVisibleRow = context.topVisibleRow;
     const int insertionRow =
         context.insertionRow > 0 && context.insertionRow < list.nextFreeRow() ? context.insertionRow : 0;
 
     record.fields = fields;
-    record.fullWidthMode = state.fullWidthMode;
+    record.fullWidthMode = document.fullWidthMode;
     record.serialFirstPriorityState = serialFirstPriorityState(fields);
     record.insertionRow = insertionRow;
 
@@ -215,10 +218,10 @@ ExpansionResult expandSequence(app::ProgramState& state, GeneratorFields& fields
         }
     }
 
-    if (state.textRegisters.historyMode()) {
+    if (registers.historyMode()) {
         result.historyEntry = formatHistoryEntry(historyInput(fields));
         if (result.historyEntry)
-            state.textRegisters.addHistoryEntry(*result.historyEntry);
+            registers.addHistoryEntry(*result.historyEntry);
     }
 
     if (list.isFull()) {
@@ -237,7 +240,7 @@ ExpansionResult expandSequence(app::ProgramState& state, GeneratorFields& fields
     const std::array<int, 3> order = rangeOneFastest ? std::array<int, 3>{2, 1, 0}
                                                      : std::array<int, 3>{0, 1, 2};
 
-    RowWriter writer(state, fields, insertionRow, context.topVisibleRow);
+    RowWriter writer(document, fields, insertionRow, context.topVisibleRow);
     bool complete = true;
     {
         MarkingList::Batch batch(list);
@@ -252,13 +255,7 @@ ExpansionResult expandSequence(app::ProgramState& state, GeneratorFields& fields
     }
 
     emptyFieldsAfterGeneration(fields, list.layout());
-    state.generatorUndoVisible = true;
-    state.undoSnapshot = state.listSnapshot;
-    state.listSnapshot = list.snapshot(list.nextFreeRow());
-    state.snapshotRequested = false;
-    state.undoEnabled = true;
-    state.redoEnabled = false;
-    state.textPanelUndoEnabled = false;
+    document.history.generatorInput(list.snapshot(list.nextFreeRow()));
 
     result.numberingState = holdsNumberingBracket(fields);
     return result;

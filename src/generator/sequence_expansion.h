@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-namespace app {
-struct ProgramState;
+namespace marking_list {
+struct ListDocument;
 }
 
 // The generator's OK: the three serial ranges and two wire texts expanded into rows of the
@@ -15,6 +15,8 @@ struct ProgramState;
 // range 1 + wire text 1 + range 2 + wire text 2 + range 3; the counts and the numbering end
 // value go unchanged into the row's other columns.
 namespace generator {
+
+class TextRegisters;
 
 // What the generator panel holds when OK is pressed. OK empties some fields afterwards (the
 // panel shows them back): see expandSequence.
@@ -50,7 +52,8 @@ struct ExpansionContext {
 
 // The row new rows are inserted at: in string-insert mode, when the user put the grid cursor
 // on a row of the list (the row-cursor timer stopped), that row; otherwise 0 (append).
-int insertionRowFor(const app::ProgramState& state, bool rowCursorTimerRunning, int selectionTop);
+int insertionRowFor(const marking_list::ListDocument& document, bool rowCursorTimerRunning,
+                    int selectionTop);
 
 enum class ExpansionOutcome {
     NothingToGenerate,  // no wire text and no complete range
@@ -75,10 +78,11 @@ struct ExpansionResult {
 // ranges emptied; after generation the numbering end value, counts 2 and 3 (when an earlier
 // count is filled), unfixed ranges and (when no wire text is fixed) wire text 2 are emptied,
 // and "連番前優先" hidden unless range 1 is fixed with range 2 or 3. `record` is filled for
-// "取消". In history mode (state.textRegisters) the input is filed as a history entry, even
-// when the list turns out to be full. After generation the list's image is taken, the old one kept for "元に戻す", and
-// the generator's "取消" is marked shown in `state`.
-ExpansionResult expandSequence(app::ProgramState& state, GeneratorFields& fields,
-                               GeneratorUndoRecord& record, const ExpansionContext& context);
+// "取消". In history mode of `registers` the input is filed as a history entry, even when the
+// list turns out to be full. After generation the list's image is taken, the old one kept for
+// "元に戻す", and the generator's "取消" is marked shown in the history.
+ExpansionResult expandSequence(marking_list::ListDocument& document, TextRegisters& registers,
+                               GeneratorFields& fields, GeneratorUndoRecord& record,
+                               const ExpansionContext& context);
 
 }  // namespace generator

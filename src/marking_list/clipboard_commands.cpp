@@ -1,6 +1,6 @@
 #include "marking_list/clipboard_commands.h"
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "marking_list/list_undo.h"
 #include "marking_list/marking_list.h"
 #include "text/full_width.h"
@@ -72,19 +72,19 @@ std::string copyText(const MarkingList& list, const CellRange& selection)
     return text;
 }
 
-std::string cut(app::ProgramState& state, const CellRange& selection)
+std::string cut(ListDocument& document, const CellRange& selection)
 {
-    MarkingList& list = state.list;
+    MarkingList& list = document.list;
     const CellRange r = clipped(list, selection);
     std::string text = copyText(list, r);
-    keepUndo(state, r.top);
+    keepUndo(document, r.top);
     {
         MarkingList::Batch batch(list);
         for (int row = r.top; row <= r.bottom; ++row)
             for (int column = r.left; column <= r.right; ++column)
                 list.setCell(column, row, {});
     }
-    changeDone(state, r.top);
+    changeDone(document, r.top);
     return text;
 }
 
@@ -93,10 +93,10 @@ int pasteLineCount(std::string_view clipboard)
     return static_cast<int>(std::count(clipboard.begin(), clipboard.end(), kCr));
 }
 
-PasteResult paste(app::ProgramState& state, std::string_view clipboard, const CellRange& selection,
+PasteResult paste(ListDocument& document, std::string_view clipboard, const CellRange& selection,
                   PasteMode mode, bool overLimitConsent)
 {
-    MarkingList& list = state.list;
+    MarkingList& list = document.list;
     const int left = std::clamp(selection.left, 1, list.columnCount());
     const int top = std::clamp(selection.top, 1, MarkingList::kRows);
     const int crCount = pasteLineCount(clipboard);
@@ -115,7 +115,7 @@ PasteResult paste(app::ProgramState& state, std::string_view clipboard, const Ce
         return result;
     }
 
-    keepUndo(state, top);
+    keepUndo(document, top);
     bool fullWidth = false;
     {
         MarkingList::Batch batch(list);
@@ -144,8 +144,8 @@ PasteResult paste(app::ProgramState& state, std::string_view clipboard, const Ce
     }
     list.recomputeNextFreeRow();
     if (fullWidth)
-        state.fullWidthMode = true;
-    changeDone(state, top);
+        document.fullWidthMode = true;
+    changeDone(document, top);
     return result;
 }
 

@@ -5,14 +5,12 @@
 #include <string>
 #include <string_view>
 
-namespace app {
-struct ProgramState;
-}
-
 // Cut, copy and paste of the list through the clipboard's text: cells of a row separated by
 // TAB, every row (the last included) ended by CR LF. Texts are CP932; the caller converts at
 // the clipboard.
 namespace marking_list {
+
+struct ListDocument;
 
 class MarkingList;
 
@@ -20,7 +18,7 @@ class MarkingList;
 std::string copyText(const MarkingList& list, const CellRange& selection);
 
 // "切り取り(&X)": the text of the rectangle; its cells are emptied, the rows stay.
-std::string cut(app::ProgramState& state, const CellRange& selection);
+std::string cut(ListDocument& document, const CellRange& selection);
 
 // Lines of a clipboard text as paste counts them: its CR characters.
 int pasteLineCount(std::string_view clipboard);
@@ -47,7 +45,7 @@ struct PasteResult {
 // CR is skipped; text after the last CR is ignored; a text with no CR at all is one line.
 // Fields past the layout's last column are dropped and writing stops after row 1000.
 // No cell ever receives a TAB, CR or LF.
-PasteResult paste(app::ProgramState& state, std::string_view clipboard, const CellRange& selection,
+PasteResult paste(ListDocument& document, std::string_view clipboard, const CellRange& selection,
                   PasteMode mode, bool overLimitConsent);
 
 }  // namespace marking_list

@@ -15,14 +15,14 @@ ModeKeyOutcome pressF3(const ModeKeyContext& context)
 {
     if (context.layout == CountBoxMode::Text)
         return {};
-    if (context.lineBreakItemEnabled && context.mode != app::GridMode::NumberingMarker)
+    if (context.lineBreakItemEnabled && context.mode != GridMode::NumberingMarker)
         return {ModeKeyAction::StartLineBreak, false};
-    if (context.numberingItemEnabled && context.mode == app::GridMode::LineBreakMarker)
+    if (context.numberingItemEnabled && context.mode == GridMode::LineBreakMarker)
         return {ModeKeyAction::StartNumbering, false};
     ModeKeyOutcome outcome;
     outcome.fullWidthRefused =
         context.listShown && !context.lineBreakItemEnabled && !context.numberingItemEnabled;
-    const bool endable = context.mode == app::GridMode::NumberingMarker || context.mode == app::GridMode::Edit;
+    const bool endable = context.mode == GridMode::NumberingMarker || context.mode == GridMode::Edit;
     if (endable && !context.gridMenuOpen)
         outcome.action = ModeKeyAction::EndModes;
     return outcome;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/program_state.h"
 #include "marking_list/count_box_mode.h"
+#include "marking_list/grid_mode.h"
 
 namespace marking_list {
 
 // What the state refresh allows and what the window shows, as F2 and F3 read it.
 struct ModeKeyContext {
     CountBoxMode layout = CountBoxMode::OneBox;
-    app::GridMode mode = app::GridMode::None;
+    GridMode mode = GridMode::None;
     bool editItemEnabled = false;       // "編集"
     bool lineBreakItemEnabled = false;  // "多段改行記号　　　｜"
     bool numberingItemEnabled = false;  // "ナンバーリング記号　【】"

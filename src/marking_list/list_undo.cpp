@@ -1,6 +1,6 @@
 #include "marking_list/list_undo.h"
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 
 #include <algorithm>
 
@@ -12,35 +12,31 @@ constexpr int kRowsBelowTopShown = 14;
 constexpr int kRowsAboveSelection = 13;
 
 // Puts an image back as the list and says where the selection goes.
-RestoreResult restore(app::ProgramState& state, const std::string& image, int topVisibleRow)
+RestoreResult restore(ListDocument& document, const std::string& image, int topVisibleRow)
 {
     RestoreResult result;
-    const int named = state.list.restoreSnapshot(image);
+    const int named = document.list.restoreSnapshot(image);
     result.selectRow = std::clamp(named, 1, MarkingList::kRows);
     result.topVisibleRow = topRowShowing(result.selectRow, topVisibleRow);
-    state.fullWidthMode = state.list.examineFullWidth().fullWidth;
+    document.fullWidthMode = document.list.examineFullWidth().fullWidth;
     return result;
 }
 
 }  // namespace
 
-void takeSnapshot(app::ProgramState& state, int rowToSelect)
+void takeSnapshot(ListDocument& document, int rowToSelect)
 {
-    state.listSnapshot = state.list.snapshot(rowToSelect);
+    document.history.takeSnapshot(document.list.snapshot(rowToSelect));
 }
 
-void keepUndo(app::ProgramState& state, int selectionTop)
+void keepUndo(ListDocument& document, int selectionTop)
 {
-    state.undoSnapshot = state.list.snapshot(selectionTop);
+    document.history.changeBegins(document.list.snapshot(selectionTop));
 }
 
-void changeDone(app::ProgramState& state, int selectionTop)
+void changeDone(ListDocument& document, int selectionTop)
 {
-    takeSnapshot(state, selectionTop);
-    state.snapshotRequested = true;
-    state.undoEnabled = true;
-    state.redoEnabled = false;
-    state.generatorUndoVisible = false;
+    document.history.changeDone(document.list.snapshot(selectionTop));
 }
 
 int topRowShowing(int selectRow, int topVisibleRow)
@@ -53,55 +49,42 @@ int topRowShowing(int selectRow, int topVisibleRow)
     return topVisibleRow;
 }
 
-RestoreResult undo(app::ProgramState& state, int selectionTop, int topVisibleRow, UndoSource source)
+RestoreResult undo(ListDocument& document, int selectionTop, int topVisibleRow, UndoSource source)
 {
-    const bool offered =
-        source == UndoSource::Command ? state.undoEnabled : state.textPanelUndoEnabled;
-    if (!offered)
-        return {};
-
-    state.redoSnapshot = state.list.snapshot(selectionTop);
-    state.snapshotRequested = true;
-
-    if (source == UndoSource::Command && state.generatorUndoVisible)
-        return {UndoOutcome::GeneratorUndo, selectionTop, topVisibleRow, false};
-
+    UndoHistory::UndoPlan plan = document.history.undo(source, document.list.snapshot(selectionTop));
     RestoreResult result;
-    if (!state.undoSnapshot.empty()) {
-        result = restore(state, state.undoSnapshot, topVisibleRow);
+    switch (plan.step) {
+    case UndoHistory::UndoStep::NotOffered: return {};
+    case UndoHistory::UndoStep::GeneratorUndo:
+        return {UndoOutcome::GeneratorUndo, selectionTop, topVisibleRow, false};
+    case UndoHistory::UndoStep::Restore:
+        result = restore(document, plan.image, topVisibleRow);
         result.outcome = UndoOutcome::Restored;
         if (source == UndoSource::TextPanel) {
-            result.selectRow = std::min(state.list.nextFreeRow(), MarkingList::kRows);
+            result.selectRow = std::min(document.list.nextFreeRow(), MarkingList::kRows);
             result.topVisibleRow = topRowShowing(result.selectRow, topVisibleRow);
         }
-        state.redoEnabled = source == UndoSource::Command;
-    } else {
-        state.list.clear();
-        state.fullWidthMode = false;
+        break;
+    case UndoHistory::UndoStep::Empty:
+        document.list.clear();
+        document.fullWidthMode = false;
         result.outcome = UndoOutcome::Emptied;
-        result.stringInsertSwitchedOff = state.stringInsertMode;
-        state.stringInsertMode = false;
-        state.generatorUndoVisible = false;
-        state.redoEnabled = true;
+        result.stringInsertSwitchedOff = document.stringInsertMode;
+        document.stringInsertMode = false;
+        break;
     }
-    state.undoEnabled = false;
-    state.textPanelUndoEnabled = false;
-    takeSnapshot(state, result.selectRow);
+    takeSnapshot(document, result.selectRow);
     return result;
 }
 
-RestoreResult redo(app::ProgramState& state, int selectionTop, int topVisibleRow)
+RestoreResult redo(ListDocument& document, int selectionTop, int topVisibleRow)
 {
-    if (!state.redoEnabled)
+    const std::optional<std::string> image = document.history.redo(document.list.snapshot(selectionTop));
+    if (!image)
         return {};
-    state.undoSnapshot = state.list.snapshot(selectionTop);
-    state.snapshotRequested = true;
-    RestoreResult result = restore(state, state.redoSnapshot, topVisibleRow);
+    RestoreResult result = restore(document, *image, topVisibleRow);
     result.outcome = UndoOutcome::Restored;
-    state.redoEnabled = false;
-    state.undoEnabled = true;
-    state.generatorUndoVisible = false;
-    takeSnapshot(state, result.selectRow);
+    takeSnapshot(document, result.selectRow);
     return result;
 }
 

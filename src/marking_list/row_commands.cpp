@@ -1,6 +1,6 @@
 #include "marking_list/row_commands.h"
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "marking_list/list_undo.h"
 
 #include <algorithm>
@@ -14,17 +14,17 @@ constexpr int kRowsKeptAboveEnd = 15;
 constexpr int kMaxScrollBack = 14;
 }  // namespace
 
-DeleteLastRowResult deleteLastRow(app::ProgramState& state, int selectionTop, int topVisibleRow)
+DeleteLastRowResult deleteLastRow(ListDocument& document, int selectionTop, int topVisibleRow)
 {
     DeleteLastRowResult result;
     result.topVisibleRow = topVisibleRow;
-    MarkingList& list = state.list;
+    MarkingList& list = document.list;
     if (list.isEmpty()) {
-        state.generatorUndoVisible = false;
+        document.history.hideGeneratorUndo();
         return result;
     }
 
-    keepUndo(state, selectionTop);
+    keepUndo(document, selectionTop);
     int top = topVisibleRow;
     if (list.nextFreeRow() - kRowsKeptAboveEnd >= top)
         top = list.nextFreeRow() - kRowsKeptAboveEnd;
@@ -32,37 +32,37 @@ DeleteLastRowResult deleteLastRow(app::ProgramState& state, int selectionTop, in
     list.setRow(last, {});
     list.setNextFreeRow(last);
     if (list.isEmpty()) {
-        state.fullWidthMode = false;
+        document.fullWidthMode = false;
         top = 1;
         result.listNowEmpty = true;
     }
     if (top == list.nextFreeRow() && top > 1)
         top = std::max(1, top - kMaxScrollBack);
 
-    changeDone(state, selectionTop);
+    changeDone(document, selectionTop);
     result.deleted = true;
     result.topVisibleRow = top;
     return result;
 }
 
-DeleteAllResult deleteAllRows(app::ProgramState& state, int selectionTop)
+DeleteAllResult deleteAllRows(ListDocument& document, int selectionTop)
 {
     DeleteAllResult result;
-    if (state.list.isEmpty())
+    if (document.list.isEmpty())
         return result;
-    keepUndo(state, selectionTop);
-    state.list.clear();
-    state.fullWidthMode = false;
-    result.stringInsertSwitchedOff = state.stringInsertMode;
-    state.stringInsertMode = false;
-    changeDone(state, 1);
+    keepUndo(document, selectionTop);
+    document.list.clear();
+    document.fullWidthMode = false;
+    result.stringInsertSwitchedOff = document.stringInsertMode;
+    document.stringInsertMode = false;
+    changeDone(document, 1);
     result.deleted = true;
     return result;
 }
 
-InsertRowsOutcome insertRows(app::ProgramState& state, const CellRange& selection)
+InsertRowsOutcome insertRows(ListDocument& document, const CellRange& selection)
 {
-    MarkingList& list = state.list;
+    MarkingList& list = document.list;
     const int first = std::clamp(selection.top, 1, MarkingList::kRows);
     const int count = std::clamp(selection.rowCount(), 1, MarkingList::kRows - first + 1);
     // Rows kRows - count + 1 .. kRows would be pushed out; any text there belongs to the list.
@@ -71,31 +71,31 @@ InsertRowsOutcome insertRows(app::ProgramState& state, const CellRange& selectio
             if (!list.cell(c, r).empty())
                 return InsertRowsOutcome::WouldPushRowsOut;
 
-    keepUndo(state, first);
+    keepUndo(document, first);
     list.insertEmptyRows(first, count);
     list.recomputeNextFreeRow();
-    changeDone(state, first);
+    changeDone(document, first);
     return InsertRowsOutcome::Inserted;
 }
 
-void deleteRows(app::ProgramState& state, const CellRange& selection)
+void deleteRows(ListDocument& document, const CellRange& selection)
 {
-    MarkingList& list = state.list;
+    MarkingList& list = document.list;
     const int first = std::clamp(selection.top, 1, MarkingList::kRows);
     const int count = std::clamp(selection.rowCount(), 1, MarkingList::kRows - first + 1);
-    keepUndo(state, first);
+    keepUndo(document, first);
     list.removeRows(first, count);
     list.recomputeNextFreeRow();
-    state.fullWidthMode = list.anyRowFullWidth();
-    changeDone(state, first);
+    document.fullWidthMode = list.anyRowFullWidth();
+    changeDone(document, first);
 }
 
-bool reverseRows(app::ProgramState& state, int selectionTop)
+bool reverseRows(ListDocument& document, int selectionTop)
 {
-    MarkingList& list = state.list;
+    MarkingList& list = document.list;
     if (list.isEmpty())
         return false;
-    keepUndo(state, selectionTop);
+    keepUndo(document, selectionTop);
     const int rows = list.rowCount();
     {
         MarkingList::Batch batch(list);
@@ -107,28 +107,28 @@ bool reverseRows(app::ProgramState& state, int selectionTop)
             list.setRow(r, reversed[static_cast<size_t>(r - 1)]);
     }
     list.setNextFreeRow(rows + 1);
-    changeDone(state, selectionTop);
+    changeDone(document, selectionTop);
     return true;
 }
 
-std::optional<CellRange> selectAllRange(const app::ProgramState& state)
+std::optional<CellRange> selectAllRange(const ListDocument& document)
 {
-    const MarkingList& list = state.list;
+    const MarkingList& list = document.list;
     if (list.isEmpty())
         return std::nullopt;
     return CellRange{1, 1, list.columnCount(), list.rowCount()};
 }
 
-bool setStringInsertMode(app::ProgramState& state, bool on)
+bool setStringInsertMode(ListDocument& document, bool on)
 {
-    if (state.stringInsertMode == on) {
-        if (on && state.generatorUndoVisible && !state.undoEnabled)
-            state.undoEnabled = true;
+    if (document.stringInsertMode == on) {
+        if (on)
+            document.history.offerGeneratorUndo();
         return false;
     }
-    state.stringInsertMode = on;
-    if (on && state.gridMode == app::GridMode::Edit)
-        state.gridMode = app::GridMode::None;  // rows are placed by the generator now
+    document.stringInsertMode = on;
+    if (on && document.gridMode == GridMode::Edit)
+        document.gridMode = GridMode::None;  // rows are placed by the generator now
     return true;
 }
 

@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzedDataProvider input(data, size);
     app::ProgramState state;
-    state.list.setLayout(input.PickValueInArray({marking_list::CountBoxMode::OneBox,
+    state.document.list.setLayout(input.PickValueInArray({marking_list::CountBoxMode::OneBox,
                                                  marking_list::CountBoxMode::ThreeBox,
                                                  marking_list::CountBoxMode::Text}));
     const int filled = input.ConsumeIntegralInRange(0, marking_list::MarkingList::kRows);
     for (int r = 0; r < filled; ++r)
-        state.list.appendRow({"R", "1"});
+        state.document.list.appendRow({"R", "1"});
 
     // Range fields take 3 characters at most, as the panel's boxes do.
     auto rangeText = [&input] {
@@ -46,16 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     generator::ExpansionContext context;
     if (input.ConsumeBool())
-        context.insertionRow = input.ConsumeIntegralInRange(1, state.list.nextFreeRow());
+        context.insertionRow = input.ConsumeIntegralInRange(1, state.document.list.nextFreeRow());
     generator::GeneratorUndoRecord record;
     const generator::ExpansionResult result =
-        generator::expandSequence(state, fields, record, context);
+        generator::expandSequence(state.document, state.textRegisters, fields, record, context);
 
     FUZZ_CHECK(result.rowsWritten <= marking_list::MarkingList::kRows);
-    FUZZ_CHECK(state.list.nextFreeRow() <= marking_list::MarkingList::kRows + 1);
-    for (int r = 1; r < state.list.nextFreeRow(); ++r) {
-        for (int c = 1; c <= state.list.columnCount(); ++c) {
-            const std::string& cell = state.list.cell(c, r);
+    FUZZ_CHECK(state.document.list.nextFreeRow() <= marking_list::MarkingList::kRows + 1);
+    for (int r = 1; r < state.document.list.nextFreeRow(); ++r) {
+        for (int c = 1; c <= state.document.list.columnCount(); ++c) {
+            const std::string& cell = state.document.list.cell(c, r);
             FUZZ_CHECK(!fuzz::holdsSeparator(cell));
             FUZZ_CHECK(text::isValidCp932(cell));
         }

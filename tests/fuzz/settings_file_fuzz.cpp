@@ -1,9 +1,9 @@
 // The settings file: whatever a file holds, loading it, padding the image as the orange window
 // does and saving it loses no line; a second load gives the same image.
 
-#include "app/settings_file.h"
 #include "files/whole_file.h"
 #include "fuzz_support.h"
+#include "settings/settings_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,10 +28,10 @@ std::filesystem::path scratch(const char* name)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const auto path = scratch(app::SettingsFile::fileName());
+    const auto path = scratch(settings::SettingsFile::fileName());
     FUZZ_CHECK(files::writeWholeFile(path, bytes).ok());
 
-    app::SettingsFile settings;
+    settings::SettingsFile settings;
     FUZZ_CHECK(settings.load(path));
     const std::vector<std::string> lines = files::splitLines(bytes);
     FUZZ_CHECK(settings.lineCount() == static_cast<int>(lines.size()));
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(settings.line(i) == lines[static_cast<size_t>(i)]);
 
     FUZZ_CHECK(settings.save(path).ok());
-    app::SettingsFile again;
+    settings::SettingsFile again;
     FUZZ_CHECK(again.load(path));
     FUZZ_CHECK(again.lineCount() == settings.lineCount());
     for (int i = 0; i < settings.lineCount(); ++i)

@@ -25,8 +25,8 @@ SerialRange span(const char* start, const char* end)
 Texts markingTexts(const app::ProgramState& state, int first = 1)
 {
     Texts texts;
-    for (int r = first; r < state.list.nextFreeRow(); ++r)
-        texts.push_back(state.list.cell(1, r));
+    for (int r = first; r < state.document.list.nextFreeRow(); ++r)
+        texts.push_back(state.document.list.cell(1, r));
     return texts;
 }
 
@@ -37,7 +37,7 @@ struct Expansion {
 
     generator::ExpansionResult ok(ExpansionContext context = {})
     {
-        return generator::expandSequence(state, fields, record, context);
+        return generator::expandSequence(state.document, state.textRegisters, fields, record, context);
     }
 };
 
@@ -112,13 +112,13 @@ TEST(SequenceExpansion, CellsPerLayout)
     };
     for (const auto& c : cases) {
         Expansion e;
-        e.state.list.setLayout(c.layout);
+        e.state.document.list.setLayout(c.layout);
         e.fields.ranges[0] = span("1", "2");
         e.fields.wireTexts = {"-R", ""};
         e.fields.counts = c.counts;
         e.fields.numberingEnd = "F";
         e.ok();
-        EXPECT_EQ(e.state.list.row(1), c.row);
+        EXPECT_EQ(e.state.document.list.row(1), c.row);
         EXPECT_EQ(e.fields.counts, c.countsAfter);
         EXPECT_EQ(e.fields.numberingEnd, "");
     }
@@ -138,7 +138,7 @@ TEST(SequenceExpansion, StartEqualToEndStopsWithoutRows)
         EXPECT_EQ(result.outcome, ExpansionOutcome::StartEqualsEnd);
         EXPECT_EQ(result.rangeWithEqualEnds, index);
         EXPECT_FALSE(result.historyEntry.has_value());
-        EXPECT_TRUE(e.state.list.isEmpty());
+        EXPECT_TRUE(e.state.document.list.isEmpty());
         EXPECT_EQ(e.fields.ranges[0], range);  // the user corrects the end field
     }
     Expansion e;
@@ -155,20 +155,20 @@ TEST(SequenceExpansion, NothingToGenerate)
     EXPECT_EQ(result.outcome, ExpansionOutcome::NothingToGenerate);
     EXPECT_EQ(e.fields.ranges[1], SerialRange{});
     EXPECT_FALSE(result.historyEntry.has_value());
-    EXPECT_FALSE(e.state.generatorUndoVisible);
+    EXPECT_FALSE(e.state.document.history.generatorUndoVisible());
 }
 
 TEST(SequenceExpansion, FillsTheListToThousandRows)
 {
     Expansion e;
     for (int i = 1; i <= 995; ++i)
-        e.state.list.appendRow({"x", "", ""});
+        e.state.document.list.appendRow({"x", "", ""});
     e.fields.ranges[0] = span("1", "10");
     auto result = e.ok();
     EXPECT_EQ(result.outcome, ExpansionOutcome::ListBecameFull);
     EXPECT_EQ(result.rowsWritten, 5);
-    EXPECT_EQ(e.state.list.nextFreeRow(), 1001);
-    EXPECT_EQ(e.state.list.cell(1, 1000), "5");
+    EXPECT_EQ(e.state.document.list.nextFreeRow(), 1001);
+    EXPECT_EQ(e.state.document.list.cell(1, 1000), "5");
 
     e.fields.ranges[0] = span("1", "3");
     e.state.textRegisters.setHistoryMode(true);
@@ -191,7 +191,7 @@ TEST(SequenceExpansion, FullWidthModeFollowsTheRowText)
         Expansion e;
         e.fields.wireTexts[0] = wire;
         e.ok();
-        EXPECT_EQ(e.state.fullWidthMode, fullWidth) << text::toUtf8(wire);
+        EXPECT_EQ(e.state.document.fullWidthMode, fullWidth) << text::toUtf8(wire);
     }
 }
 
@@ -226,10 +226,10 @@ TEST(SequenceExpansion, FieldsAfterGeneration)
 TEST(SequenceExpansion, UndoRecordAndListImage)
 {
     Expansion e;
-    e.state.list.appendRow({"old", "1", ""});
-    marking_list::takeSnapshot(e.state, 1);
-    const std::string before = e.state.listSnapshot;
-    e.state.fullWidthMode = false;
+    e.state.document.list.appendRow({"old", "1", ""});
+    marking_list::takeSnapshot(e.state.document, 1);
+    const std::string before = e.state.document.history.listSnapshot();
+    e.state.document.fullWidthMode = false;
     e.fields.ranges[0] = span("1", "2");
     e.fields.ranges[1] = span("9", "");  // emptied, but recorded as typed
     e.fields.wireTexts = {"-", ""};
@@ -241,22 +241,22 @@ TEST(SequenceExpansion, UndoRecordAndListImage)
     EXPECT_EQ(e.record.serialFirstPriorityState, 2);
     EXPECT_EQ(e.record.startRow, 2);
     EXPECT_EQ(e.record.insertionRow, 0);
-    EXPECT_EQ(e.state.undoSnapshot, before);
-    EXPECT_EQ(e.state.listSnapshot, "4\r\nold\t1\t\r\n1-\t\t\r\n2-\t\t");
-    EXPECT_TRUE(e.state.generatorUndoVisible);
-    EXPECT_TRUE(e.state.undoEnabled);
-    EXPECT_FALSE(e.state.redoEnabled);
+    EXPECT_EQ(e.state.document.history.undoSnapshot(), before);
+    EXPECT_EQ(e.state.document.history.listSnapshot(), "4\r\nold\t1\t\r\n1-\t\t\r\n2-\t\t");
+    EXPECT_TRUE(e.state.document.history.generatorUndoVisible());
+    EXPECT_TRUE(e.state.document.history.undoEnabled());
+    EXPECT_FALSE(e.state.document.history.redoEnabled());
 }
 
 TEST(SequenceExpansion, StringInsertModeInsertsAtTheCursor)
 {
     Expansion e;
     for (const char* t : {"A", "B", "C"})
-        e.state.list.appendRow({t, "", ""});
-    e.state.stringInsertMode = true;
-    EXPECT_EQ(generator::insertionRowFor(e.state, true, 2), 0);
-    EXPECT_EQ(generator::insertionRowFor(e.state, false, 4), 0);
-    const int row = generator::insertionRowFor(e.state, false, 2);
+        e.state.document.list.appendRow({t, "", ""});
+    e.state.document.stringInsertMode = true;
+    EXPECT_EQ(generator::insertionRowFor(e.state.document, true, 2), 0);
+    EXPECT_EQ(generator::insertionRowFor(e.state.document, false, 4), 0);
+    const int row = generator::insertionRowFor(e.state.document, false, 2);
     ASSERT_EQ(row, 2);
     e.fields.ranges[0] = span("1", "3");
     const auto result = e.ok({row, 1});
@@ -270,15 +270,15 @@ TEST(SequenceExpansion, InsertionStopsAtThousandRowsWithoutLosingOne)
 {
     Expansion e;
     for (int i = 1; i <= 998; ++i)
-        e.state.list.appendRow({std::to_string(i), "", ""});
-    e.state.stringInsertMode = true;
+        e.state.document.list.appendRow({std::to_string(i), "", ""});
+    e.state.document.stringInsertMode = true;
     e.fields.ranges[0] = span("a", "f");
     const auto result = e.ok({10, 1});
     EXPECT_EQ(result.outcome, ExpansionOutcome::ListBecameFull);
     EXPECT_EQ(result.rowsWritten, 2);
-    EXPECT_EQ(e.state.list.cell(1, 11), "b");
-    EXPECT_EQ(e.state.list.cell(1, 1000), "998");
-    EXPECT_EQ(e.state.list.nextFreeRow(), 1001);
+    EXPECT_EQ(e.state.document.list.cell(1, 11), "b");
+    EXPECT_EQ(e.state.document.list.cell(1, 1000), "998");
+    EXPECT_EQ(e.state.document.list.nextFreeRow(), 1001);
 }
 
 TEST(SequenceExpansion, ScrollKeepsTheNewRowsInView)
@@ -298,7 +298,7 @@ TEST(SequenceExpansion, ScrollKeepsTheNewRowsInView)
     for (const auto& c : cases) {
         Expansion e;
         for (int i = 0; i < c.rowsBefore; ++i)
-            e.state.list.appendRow({"x", "", ""});
+            e.state.document.list.appendRow({"x", "", ""});
         e.fields.ranges[0] = span("0", c.end);
         EXPECT_EQ(e.ok({0, c.top}).topVisibleRow, c.expectedTop) << c.rowsBefore << " " << c.top;
     }

@@ -1,4 +1,4 @@
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "marking_list/clipboard_commands.h"
 #include "marking_list/list_undo.h"
 #include "support/cp932_literals.h"
@@ -15,9 +15,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-void fillNumbered(app::ProgramState& state, int rows)
+void fillNumbered(marking_list::ListDocument& document, int rows)
 {
-    testing_support::fillNumbered(state.list, rows);
+    testing_support::fillNumbered(document.list, rows);
 }
 
 CellRange at(int column, int row)
@@ -29,27 +29,27 @@ CellRange at(int column, int row)
 
 TEST(ClipboardCommands, CutTwoByTwo)
 {
-    app::ProgramState state;
-    state.list.appendRow({"a", "b", "x"});
-    state.list.appendRow({"c", "d", "y"});
-    EXPECT_EQ(marking_list::copyText(state.list, CellRange{1, 1, 2, 2}), "a\tb\r\nc\td\r\n");
-    EXPECT_EQ(marking_list::cut(state, CellRange{1, 1, 2, 2}), "a\tb\r\nc\td\r\n");
-    EXPECT_EQ(state.list.row(1), (Texts{"", "", "x"}));
-    EXPECT_EQ(state.list.row(2), (Texts{"", "", "y"}));
-    EXPECT_EQ(state.list.nextFreeRow(), 3);  // the rows stay
-    EXPECT_TRUE(state.undoEnabled);
-    marking_list::undo(state, 1, 1);
-    EXPECT_EQ(state.list.row(2), (Texts{"c", "d", "y"}));
+    marking_list::ListDocument document;
+    document.list.appendRow({"a", "b", "x"});
+    document.list.appendRow({"c", "d", "y"});
+    EXPECT_EQ(marking_list::copyText(document.list, CellRange{1, 1, 2, 2}), "a\tb\r\nc\td\r\n");
+    EXPECT_EQ(marking_list::cut(document, CellRange{1, 1, 2, 2}), "a\tb\r\nc\td\r\n");
+    EXPECT_EQ(document.list.row(1), (Texts{"", "", "x"}));
+    EXPECT_EQ(document.list.row(2), (Texts{"", "", "y"}));
+    EXPECT_EQ(document.list.nextFreeRow(), 3);  // the rows stay
+    EXPECT_TRUE(document.history.undoEnabled());
+    marking_list::undo(document, 1, 1);
+    EXPECT_EQ(document.list.row(2), (Texts{"c", "d", "y"}));
 }
 
 TEST(ClipboardCommands, CopyEndsEveryRowAndStaysInsideTheLayout)
 {
-    app::ProgramState state;
-    state.list.setLayout(CountBoxMode::Text);
-    state.list.appendRow({sj("漢字"), "t"});
-    state.list.appendRow({"", ""});
-    EXPECT_EQ(marking_list::copyText(state.list, CellRange{1, 1, 5, 2}), sj("漢字") + "\tt\r\n\t\r\n");
-    EXPECT_EQ(marking_list::copyText(state.list, CellRange{2, 2, 2, 2}), "\r\n");
+    marking_list::ListDocument document;
+    document.list.setLayout(CountBoxMode::Text);
+    document.list.appendRow({sj("漢字"), "t"});
+    document.list.appendRow({"", ""});
+    EXPECT_EQ(marking_list::copyText(document.list, CellRange{1, 1, 5, 2}), sj("漢字") + "\tt\r\n\t\r\n");
+    EXPECT_EQ(marking_list::copyText(document.list, CellRange{2, 2, 2, 2}), "\r\n");
 }
 
 TEST(ClipboardCommands, PasteParsesLines)
@@ -73,63 +73,63 @@ TEST(ClipboardCommands, PasteParsesLines)
         {"double-byte text", sj("ア表\t3") + "\r\n", 1, {{sj("ア表"), "3", ""}}},
     };
     for (const auto& c : cases) {
-        app::ProgramState state;
+        marking_list::ListDocument document;
         const auto result =
-            marking_list::paste(state, c.clipboard, at(c.column, 1), PasteMode::Overwrite, false);
+            marking_list::paste(document, c.clipboard, at(c.column, 1), PasteMode::Overwrite, false);
         ASSERT_EQ(result.outcome, PasteOutcome::Pasted) << c.name;
-        EXPECT_EQ(state.list.nextFreeRow(), static_cast<int>(c.rows.size()) + 1) << c.name;
+        EXPECT_EQ(document.list.nextFreeRow(), static_cast<int>(c.rows.size()) + 1) << c.name;
         for (size_t r = 0; r < c.rows.size(); ++r)
-            EXPECT_EQ(state.list.row(static_cast<int>(r) + 1), c.rows[r]) << c.name << " row " << r + 1;
+            EXPECT_EQ(document.list.row(static_cast<int>(r) + 1), c.rows[r]) << c.name << " row " << r + 1;
     }
 }
 
 TEST(ClipboardCommands, PasteWordWithInsertAddsOneRow)
 {
-    app::ProgramState state;
-    state.list.appendRow({"A", "1", ""});
-    state.list.appendRow({"B", "2", ""});
-    marking_list::paste(state, "ABC", at(1, 2), PasteMode::Insert, false);
-    EXPECT_EQ(state.list.cell(1, 2), "ABC");
-    EXPECT_EQ(state.list.cell(1, 3), "B");
-    EXPECT_EQ(state.list.nextFreeRow(), 4);
-    EXPECT_TRUE(state.undoEnabled);
-    marking_list::undo(state, 1, 1);
-    EXPECT_EQ(state.list.cell(1, 2), "B");
-    EXPECT_EQ(state.list.nextFreeRow(), 3);
+    marking_list::ListDocument document;
+    document.list.appendRow({"A", "1", ""});
+    document.list.appendRow({"B", "2", ""});
+    marking_list::paste(document, "ABC", at(1, 2), PasteMode::Insert, false);
+    EXPECT_EQ(document.list.cell(1, 2), "ABC");
+    EXPECT_EQ(document.list.cell(1, 3), "B");
+    EXPECT_EQ(document.list.nextFreeRow(), 4);
+    EXPECT_TRUE(document.history.undoEnabled());
+    marking_list::undo(document, 1, 1);
+    EXPECT_EQ(document.list.cell(1, 2), "B");
+    EXPECT_EQ(document.list.nextFreeRow(), 3);
 }
 
 TEST(ClipboardCommands, PasteOverwriteKeepsTheRows)
 {
-    app::ProgramState state;
-    fillNumbered(state, 3);
-    marking_list::paste(state, "X\r\nY\r\n", at(1, 2), PasteMode::Overwrite, false);
-    EXPECT_EQ(state.list.cell(1, 1), "1");
-    EXPECT_EQ(state.list.cell(1, 2), "X");
-    EXPECT_EQ(state.list.cell(1, 3), "Y");
-    EXPECT_EQ(state.list.cell(2, 3), "1");  // only the pasted field is written
-    EXPECT_EQ(state.list.nextFreeRow(), 4);
+    marking_list::ListDocument document;
+    fillNumbered(document, 3);
+    marking_list::paste(document, "X\r\nY\r\n", at(1, 2), PasteMode::Overwrite, false);
+    EXPECT_EQ(document.list.cell(1, 1), "1");
+    EXPECT_EQ(document.list.cell(1, 2), "X");
+    EXPECT_EQ(document.list.cell(1, 3), "Y");
+    EXPECT_EQ(document.list.cell(2, 3), "1");  // only the pasted field is written
+    EXPECT_EQ(document.list.nextFreeRow(), 4);
 }
 
 TEST(ClipboardCommands, InsertPastTheLimitAsksWithTheRowCountThenCuts)
 {
-    app::ProgramState state;
-    fillNumbered(state, 995);
+    marking_list::ListDocument document;
+    fillNumbered(document, 995);
     std::string ten;
     for (int i = 0; i < 10; ++i)
         ten += "L" + std::to_string(i) + "\r\n";
 
-    auto result = marking_list::paste(state, ten, at(1, 1), PasteMode::Insert, false);
+    auto result = marking_list::paste(document, ten, at(1, 1), PasteMode::Insert, false);
     EXPECT_EQ(result.outcome, PasteOutcome::NeedsOverLimitConsent);
     EXPECT_EQ(result.questionCount, 995);
-    EXPECT_EQ(state.list.cell(1, 1), "1");  // unchanged until the user agrees
-    EXPECT_FALSE(state.undoEnabled);
+    EXPECT_EQ(document.list.cell(1, 1), "1");  // unchanged until the user agrees
+    EXPECT_FALSE(document.history.undoEnabled());
 
-    result = marking_list::paste(state, ten, at(1, 1), PasteMode::Insert, true);
+    result = marking_list::paste(document, ten, at(1, 1), PasteMode::Insert, true);
     EXPECT_EQ(result.outcome, PasteOutcome::Pasted);
-    EXPECT_EQ(state.list.nextFreeRow(), 1001);
-    EXPECT_EQ(state.list.cell(1, 1), "L0");
-    EXPECT_EQ(state.list.cell(1, 11), "1");
-    EXPECT_EQ(state.list.cell(1, 1000), "990");
+    EXPECT_EQ(document.list.nextFreeRow(), 1001);
+    EXPECT_EQ(document.list.cell(1, 1), "L0");
+    EXPECT_EQ(document.list.cell(1, 11), "1");
+    EXPECT_EQ(document.list.cell(1, 1000), "990");
 }
 
 TEST(ClipboardCommands, OverLimitQuestions)
@@ -152,9 +152,9 @@ TEST(ClipboardCommands, OverLimitQuestions)
         {"insert that fits", 998, 1, "a\r\nb\r\n", PasteMode::Insert, false, 0},
     };
     for (const auto& c : cases) {
-        app::ProgramState state;
-        fillNumbered(state, c.rows);
-        const auto result = marking_list::paste(state, c.clipboard, at(1, c.top), c.mode, false);
+        marking_list::ListDocument document;
+        fillNumbered(document, c.rows);
+        const auto result = marking_list::paste(document, c.clipboard, at(1, c.top), c.mode, false);
         EXPECT_EQ(result.outcome == PasteOutcome::NeedsOverLimitConsent, c.asks) << c.name;
         EXPECT_EQ(result.questionCount, c.count) << c.name;
     }
@@ -170,13 +170,13 @@ TEST(ClipboardCommands, HugeAndBinaryTextStopsAtRowThousand)
         binary += static_cast<char>((i * 131) & 0xFF);
     for (const std::string* text : {&huge, &binary}) {
         for (PasteMode mode : {PasteMode::Insert, PasteMode::Overwrite}) {
-            app::ProgramState state;
-            fillNumbered(state, 500);
-            marking_list::paste(state, *text, at(1, 400), mode, true);
-            EXPECT_LE(state.list.nextFreeRow(), 1001);
+            marking_list::ListDocument document;
+            fillNumbered(document, 500);
+            marking_list::paste(document, *text, at(1, 400), mode, true);
+            EXPECT_LE(document.list.nextFreeRow(), 1001);
             for (int r = 1; r <= 1000; ++r)
                 for (int c = 1; c <= 3; ++c)
-                    ASSERT_EQ(state.list.cell(c, r).find_first_of("\t\r\n"), std::string::npos);
+                    ASSERT_EQ(document.list.cell(c, r).find_first_of("\t\r\n"), std::string::npos);
         }
     }
 }
@@ -190,8 +190,8 @@ TEST(ClipboardCommands, PastedFullWidthLineSwitchesFullWidthMode)
         {sj("表"), true},
     };
     for (const auto& [clipboard, fullWidth] : cases) {
-        app::ProgramState state;
-        marking_list::paste(state, clipboard, at(1, 1), PasteMode::Overwrite, false);
-        EXPECT_EQ(state.fullWidthMode, fullWidth) << text::toUtf8(clipboard);
+        marking_list::ListDocument document;
+        marking_list::paste(document, clipboard, at(1, 1), PasteMode::Overwrite, false);
+        EXPECT_EQ(document.fullWidthMode, fullWidth) << text::toUtf8(clipboard);
     }
 }

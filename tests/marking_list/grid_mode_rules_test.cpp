@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using app::GridMode;
+using marking_list::GridMode;
 using marking_list::ModeKeyAction;
 using marking_list::ModeKeyContext;
 using marking_list::ModeKeyOutcome;

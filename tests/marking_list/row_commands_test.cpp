@@ -1,4 +1,4 @@
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "marking_list/list_undo.h"
 #include "marking_list/row_commands.h"
 #include "support/cp932_literals.h"
@@ -14,52 +14,59 @@ using marking_list::UndoSource;
 
 namespace {
 
-void fill(app::ProgramState& state, std::initializer_list<const char*> texts)
+void fill(marking_list::ListDocument& document, std::initializer_list<const char*> texts)
 {
-    testing_support::fillTexts(state.list, {texts.begin(), texts.end()});
+    testing_support::fillTexts(document.list, {texts.begin(), texts.end()});
 }
 
-void fillNumbered(app::ProgramState& state, int rows)
+void fillNumbered(marking_list::ListDocument& document, int rows)
 {
-    testing_support::fillNumbered(state.list, rows);
+    testing_support::fillNumbered(document.list, rows);
 }
 
-std::vector<std::string> markingTexts(const app::ProgramState& state)
+std::vector<std::string> markingTexts(const marking_list::ListDocument& document)
 {
     std::vector<std::string> texts;
-    for (int r = 1; r < state.list.nextFreeRow(); ++r)
-        texts.push_back(state.list.cell(1, r));
+    for (int r = 1; r < document.list.nextFreeRow(); ++r)
+        texts.push_back(document.list.cell(1, r));
     return texts;
 }
 
 using Texts = std::vector<std::string>;
 
+// The generator's "取消" is shown while "元に戻す" is not: a marker mode started after an OK.
+void showGeneratorUndoOnly(marking_list::ListDocument& document)
+{
+    document.history.generatorInput(document.list.snapshot(document.list.nextFreeRow()));
+    document.history.markerModeBegins();
+}
+
 }  // namespace
 
 TEST(RowCommands, DeleteLastRowEmptiesTheLastRowAndOffersUndo)
 {
-    app::ProgramState state;
-    fill(state, {"A", "B"});
-    state.generatorUndoVisible = true;
-    auto result = marking_list::deleteLastRow(state, 1, 1);
+    marking_list::ListDocument document;
+    fill(document, {"A", "B"});
+    showGeneratorUndoOnly(document);
+    auto result = marking_list::deleteLastRow(document, 1, 1);
     EXPECT_TRUE(result.deleted);
     EXPECT_FALSE(result.listNowEmpty);
-    EXPECT_EQ(markingTexts(state), Texts{"A"});
-    EXPECT_EQ(state.list.cell(2, 2), "");
-    EXPECT_TRUE(state.undoEnabled);
-    EXPECT_FALSE(state.generatorUndoVisible);
+    EXPECT_EQ(markingTexts(document), Texts{"A"});
+    EXPECT_EQ(document.list.cell(2, 2), "");
+    EXPECT_TRUE(document.history.undoEnabled());
+    EXPECT_FALSE(document.history.generatorUndoVisible());
 
-    state.fullWidthMode = true;
-    result = marking_list::deleteLastRow(state, 1, 1);
+    document.fullWidthMode = true;
+    result = marking_list::deleteLastRow(document, 1, 1);
     EXPECT_TRUE(result.listNowEmpty);
-    EXPECT_EQ(state.list.nextFreeRow(), 1);
-    EXPECT_FALSE(state.fullWidthMode);
+    EXPECT_EQ(document.list.nextFreeRow(), 1);
+    EXPECT_FALSE(document.fullWidthMode);
 
-    result = marking_list::deleteLastRow(state, 1, 1);  // nothing left
+    result = marking_list::deleteLastRow(document, 1, 1);  // nothing left
     EXPECT_FALSE(result.deleted);
 
-    marking_list::undo(state, 1, 1);
-    EXPECT_EQ(markingTexts(state), Texts{"A"});
+    marking_list::undo(document, 1, 1);
+    EXPECT_EQ(markingTexts(document), Texts{"A"});
 }
 
 TEST(RowCommands, DeleteLastRowScrollsSoTheEndStaysInView)
@@ -77,79 +84,79 @@ TEST(RowCommands, DeleteLastRowScrollsSoTheEndStaysInView)
         {1, 1, 1},
     };
     for (const auto& c : cases) {
-        app::ProgramState state;
-        fillNumbered(state, c.rows);
-        const auto result = marking_list::deleteLastRow(state, 1, c.top);
+        marking_list::ListDocument document;
+        fillNumbered(document, c.rows);
+        const auto result = marking_list::deleteLastRow(document, 1, c.top);
         EXPECT_EQ(result.topVisibleRow, c.expectedTop) << c.rows << " rows, top " << c.top;
     }
 }
 
 TEST(RowCommands, DeleteAllThenUndoAndRedo)
 {
-    app::ProgramState state;
-    fill(state, {"A", "B", "C"});
-    state.stringInsertMode = true;
-    state.fullWidthMode = true;
-    const auto result = marking_list::deleteAllRows(state, 2);
+    marking_list::ListDocument document;
+    fill(document, {"A", "B", "C"});
+    document.stringInsertMode = true;
+    document.fullWidthMode = true;
+    const auto result = marking_list::deleteAllRows(document, 2);
     EXPECT_TRUE(result.deleted);
     EXPECT_TRUE(result.stringInsertSwitchedOff);
-    EXPECT_FALSE(state.stringInsertMode);
-    EXPECT_FALSE(state.fullWidthMode);
-    EXPECT_TRUE(state.list.isEmpty());
-    EXPECT_TRUE(state.undoEnabled);
-    EXPECT_FALSE(state.redoEnabled);
+    EXPECT_FALSE(document.stringInsertMode);
+    EXPECT_FALSE(document.fullWidthMode);
+    EXPECT_TRUE(document.list.isEmpty());
+    EXPECT_TRUE(document.history.undoEnabled());
+    EXPECT_FALSE(document.history.redoEnabled());
 
-    auto restored = marking_list::undo(state, 1, 1);
+    auto restored = marking_list::undo(document, 1, 1);
     EXPECT_EQ(restored.outcome, UndoOutcome::Restored);
-    EXPECT_EQ(markingTexts(state), (Texts{"A", "B", "C"}));
+    EXPECT_EQ(markingTexts(document), (Texts{"A", "B", "C"}));
     EXPECT_EQ(restored.selectRow, 2);  // the row selected before the delete
-    EXPECT_FALSE(state.undoEnabled);   // one level only
-    EXPECT_TRUE(state.redoEnabled);
-    EXPECT_EQ(marking_list::undo(state, 1, 1).outcome, UndoOutcome::NotOffered);
+    EXPECT_FALSE(document.history.undoEnabled());   // one level only
+    EXPECT_TRUE(document.history.redoEnabled());
+    EXPECT_EQ(marking_list::undo(document, 1, 1).outcome, UndoOutcome::NotOffered);
 
-    restored = marking_list::redo(state, 1, 1);
+    restored = marking_list::redo(document, 1, 1);
     EXPECT_EQ(restored.outcome, UndoOutcome::Restored);
-    EXPECT_TRUE(state.list.isEmpty());
-    EXPECT_TRUE(state.undoEnabled);
-    EXPECT_FALSE(state.redoEnabled);
-    EXPECT_EQ(marking_list::redo(state, 1, 1).outcome, UndoOutcome::NotOffered);
+    EXPECT_TRUE(document.list.isEmpty());
+    EXPECT_TRUE(document.history.undoEnabled());
+    EXPECT_FALSE(document.history.redoEnabled());
+    EXPECT_EQ(marking_list::redo(document, 1, 1).outcome, UndoOutcome::NotOffered);
 }
 
 TEST(RowCommands, DeleteAllOnAnEmptyListDoesNothing)
 {
-    app::ProgramState state;
-    EXPECT_FALSE(marking_list::deleteAllRows(state, 1).deleted);
-    EXPECT_FALSE(state.undoEnabled);
+    marking_list::ListDocument document;
+    EXPECT_FALSE(marking_list::deleteAllRows(document, 1).deleted);
+    EXPECT_FALSE(document.history.undoEnabled());
 }
 
 TEST(RowCommands, InsertRowsPushesTheRowsBelowDown)
 {
-    app::ProgramState state;
-    fill(state, {"A", "B", "C"});
-    ASSERT_EQ(marking_list::insertRows(state, CellRange{1, 2, 3, 3}), InsertRowsOutcome::Inserted);
-    EXPECT_EQ(markingTexts(state), (Texts{"A", "", "", "B", "C"}));
-    EXPECT_EQ(state.list.nextFreeRow(), 6);
-    marking_list::undo(state, 1, 1);
-    EXPECT_EQ(markingTexts(state), (Texts{"A", "B", "C"}));
+    marking_list::ListDocument document;
+    fill(document, {"A", "B", "C"});
+    ASSERT_EQ(marking_list::insertRows(document, CellRange{1, 2, 3, 3}), InsertRowsOutcome::Inserted);
+    EXPECT_EQ(markingTexts(document), (Texts{"A", "", "", "B", "C"}));
+    EXPECT_EQ(document.list.nextFreeRow(), 6);
+    marking_list::undo(document, 1, 1);
+    EXPECT_EQ(markingTexts(document), (Texts{"A", "B", "C"}));
 }
 
 TEST(RowCommands, InsertRowsNeverPushesARowPastRowThousand)
 {
-    app::ProgramState state;
-    fillNumbered(state, 999);
+    marking_list::ListDocument document;
+    fillNumbered(document, 999);
     // Two rows would push row 999 out; one still fits.
-    EXPECT_EQ(marking_list::insertRows(state, CellRange{1, 5, 1, 6}),
+    EXPECT_EQ(marking_list::insertRows(document, CellRange{1, 5, 1, 6}),
               InsertRowsOutcome::WouldPushRowsOut);
-    EXPECT_EQ(state.list.cell(1, 999), "999");
-    EXPECT_FALSE(state.undoEnabled);
-    EXPECT_EQ(marking_list::insertRows(state, CellRange{1, 5, 1, 5}), InsertRowsOutcome::Inserted);
-    EXPECT_EQ(state.list.cell(1, 1000), "999");
-    EXPECT_EQ(state.list.nextFreeRow(), 1001);
-    EXPECT_EQ(marking_list::insertRows(state, CellRange{1, 1000, 1, 1000}),
+    EXPECT_EQ(document.list.cell(1, 999), "999");
+    EXPECT_FALSE(document.history.undoEnabled());
+    EXPECT_EQ(marking_list::insertRows(document, CellRange{1, 5, 1, 5}), InsertRowsOutcome::Inserted);
+    EXPECT_EQ(document.list.cell(1, 1000), "999");
+    EXPECT_EQ(document.list.nextFreeRow(), 1001);
+    EXPECT_EQ(marking_list::insertRows(document, CellRange{1, 1000, 1, 1000}),
               InsertRowsOutcome::WouldPushRowsOut);
 
     // A 3BOX count below the list is data too.
-    app::ProgramState three;
+    marking_list::ListDocument three;
     three.list.setLayout(CountBoxMode::ThreeBox);
     three.list.appendRow({"A", "", "", "", ""});
     three.list.setCell(4, 1000, "5");
@@ -159,16 +166,16 @@ TEST(RowCommands, InsertRowsNeverPushesARowPastRowThousand)
 
 TEST(RowCommands, DeleteRowsMovesTheRestUpAndRecheckesFullWidth)
 {
-    app::ProgramState state;
-    fill(state, {"A", "", "C", "D"});
-    state.list.setCell(1, 2, sj("漢"));
-    state.fullWidthMode = true;
-    marking_list::deleteRows(state, CellRange{1, 2, 1, 3});
-    EXPECT_EQ(markingTexts(state), (Texts{"A", "D"}));
-    EXPECT_FALSE(state.fullWidthMode);
+    marking_list::ListDocument document;
+    fill(document, {"A", "", "C", "D"});
+    document.list.setCell(1, 2, sj("漢"));
+    document.fullWidthMode = true;
+    marking_list::deleteRows(document, CellRange{1, 2, 1, 3});
+    EXPECT_EQ(markingTexts(document), (Texts{"A", "D"}));
+    EXPECT_FALSE(document.fullWidthMode);
 
     // Full-width text far down the list still counts.
-    app::ProgramState big;
+    marking_list::ListDocument big;
     fillNumbered(big, 300);
     big.list.setCell(1, 250, sj("漢"));
     marking_list::deleteRows(big, CellRange{1, 1, 1, 1});
@@ -178,28 +185,28 @@ TEST(RowCommands, DeleteRowsMovesTheRestUpAndRecheckesFullWidth)
 
 TEST(RowCommands, ReverseAndUndo)
 {
-    app::ProgramState state;
-    EXPECT_FALSE(marking_list::reverseRows(state, 1));
-    state.list.setLayout(CountBoxMode::ThreeBox);
-    state.list.appendRow({"A", "1", "", "", "F"});
-    state.list.appendRow({"B", "2", "", "", ""});
-    state.list.appendRow({"C", "3", "4", "5", "1"});
-    ASSERT_TRUE(marking_list::reverseRows(state, 1));
-    EXPECT_EQ(markingTexts(state), (Texts{"C", "B", "A"}));
-    EXPECT_EQ(state.list.row(1), (Texts{"C", "3", "4", "5", "1"}));
-    EXPECT_EQ(state.list.row(3), (Texts{"A", "1", "", "", "F"}));
-    marking_list::undo(state, 1, 1);
-    EXPECT_EQ(markingTexts(state), (Texts{"A", "B", "C"}));
+    marking_list::ListDocument document;
+    EXPECT_FALSE(marking_list::reverseRows(document, 1));
+    document.list.setLayout(CountBoxMode::ThreeBox);
+    document.list.appendRow({"A", "1", "", "", "F"});
+    document.list.appendRow({"B", "2", "", "", ""});
+    document.list.appendRow({"C", "3", "4", "5", "1"});
+    ASSERT_TRUE(marking_list::reverseRows(document, 1));
+    EXPECT_EQ(markingTexts(document), (Texts{"C", "B", "A"}));
+    EXPECT_EQ(document.list.row(1), (Texts{"C", "3", "4", "5", "1"}));
+    EXPECT_EQ(document.list.row(3), (Texts{"A", "1", "", "", "F"}));
+    marking_list::undo(document, 1, 1);
+    EXPECT_EQ(markingTexts(document), (Texts{"A", "B", "C"}));
 }
 
 TEST(RowCommands, SelectAllCoversTheLayoutsColumns)
 {
-    app::ProgramState state;
-    EXPECT_FALSE(marking_list::selectAllRange(state).has_value());
+    marking_list::ListDocument document;
+    EXPECT_FALSE(marking_list::selectAllRange(document).has_value());
     const std::pair<CountBoxMode, int> layouts[] = {
         {CountBoxMode::OneBox, 3}, {CountBoxMode::ThreeBox, 5}, {CountBoxMode::Text, 2}};
     for (auto [layout, right] : layouts) {
-        app::ProgramState s;
+        marking_list::ListDocument s;
         s.list.setLayout(layout);
         fill(s, {"A", "B"});
         const auto range = marking_list::selectAllRange(s);
@@ -213,58 +220,57 @@ TEST(RowCommands, SelectAllCoversTheLayoutsColumns)
 
 TEST(RowCommands, StringInsertModeToggles)
 {
-    app::ProgramState state;
-    state.gridMode = app::GridMode::Edit;
-    EXPECT_TRUE(marking_list::setStringInsertMode(state, true));
-    EXPECT_TRUE(state.stringInsertMode);
-    EXPECT_EQ(state.gridMode, app::GridMode::None);
-    state.generatorUndoVisible = true;
-    EXPECT_FALSE(marking_list::setStringInsertMode(state, true));
-    EXPECT_TRUE(state.undoEnabled);  // turning it on again offers the generator's undo
-    EXPECT_TRUE(marking_list::setStringInsertMode(state, false));
-    EXPECT_FALSE(marking_list::setStringInsertMode(state, false));
+    marking_list::ListDocument document;
+    document.gridMode = marking_list::GridMode::Edit;
+    EXPECT_TRUE(marking_list::setStringInsertMode(document, true));
+    EXPECT_TRUE(document.stringInsertMode);
+    EXPECT_EQ(document.gridMode, marking_list::GridMode::None);
+    showGeneratorUndoOnly(document);
+    EXPECT_FALSE(marking_list::setStringInsertMode(document, true));
+    EXPECT_TRUE(document.history.undoEnabled());  // turning it on again offers the generator's undo
+    EXPECT_TRUE(marking_list::setStringInsertMode(document, false));
+    EXPECT_FALSE(marking_list::setStringInsertMode(document, false));
 }
 
 TEST(ListUndo, GeneratorUndoTakesPrecedence)
 {
-    app::ProgramState state;
-    fill(state, {"A"});
-    state.undoEnabled = true;
-    state.generatorUndoVisible = true;
-    const auto result = marking_list::undo(state, 1, 1);
+    marking_list::ListDocument document;
+    fill(document, {"A"});
+    document.history.generatorInput(document.list.snapshot(2));
+    const auto result = marking_list::undo(document, 1, 1);
     EXPECT_EQ(result.outcome, UndoOutcome::GeneratorUndo);
-    EXPECT_EQ(markingTexts(state), Texts{"A"});
-    EXPECT_EQ(state.redoSnapshot, "1\r\nA\t1\t");
+    EXPECT_EQ(markingTexts(document), Texts{"A"});
+    EXPECT_EQ(document.history.redoSnapshot(), "1\r\nA\t1\t");
 }
 
 TEST(ListUndo, WithoutAnImageUndoEmptiesTheList)
 {
-    app::ProgramState state;
-    fill(state, {"A"});
-    state.undoEnabled = true;
-    state.stringInsertMode = true;
-    const auto result = marking_list::undo(state, 1, 1);
+    marking_list::ListDocument document;
+    fill(document, {"A"});
+    document.history.inGridEditDone(true);  // undo offered, no undo image taken
+    document.stringInsertMode = true;
+    const auto result = marking_list::undo(document, 1, 1);
     EXPECT_EQ(result.outcome, UndoOutcome::Emptied);
     EXPECT_TRUE(result.stringInsertSwitchedOff);
-    EXPECT_TRUE(state.list.isEmpty());
-    EXPECT_TRUE(state.redoEnabled);
-    marking_list::redo(state, 1, 1);
-    EXPECT_EQ(markingTexts(state), Texts{"A"});
+    EXPECT_TRUE(document.list.isEmpty());
+    EXPECT_TRUE(document.history.redoEnabled());
+    marking_list::redo(document, 1, 1);
+    EXPECT_EQ(markingTexts(document), Texts{"A"});
 }
 
 TEST(ListUndo, TextPanelUndoSelectsTheEndAndOffersNoRedo)
 {
-    app::ProgramState state;
-    fill(state, {"A", "B"});
-    marking_list::keepUndo(state, 1);
-    state.list.setCell(1, 1, "X");
-    state.textPanelUndoEnabled = true;
-    const auto result = marking_list::undo(state, 1, 1, UndoSource::TextPanel);
+    marking_list::ListDocument document;
+    fill(document, {"A", "B"});
+    const std::string before = document.list.snapshot(1);
+    document.list.setCell(1, 1, "X");
+    document.history.textPanelChange(before);
+    const auto result = marking_list::undo(document, 1, 1, UndoSource::TextPanel);
     EXPECT_EQ(result.outcome, UndoOutcome::Restored);
-    EXPECT_EQ(state.list.cell(1, 1), "A");
+    EXPECT_EQ(document.list.cell(1, 1), "A");
     EXPECT_EQ(result.selectRow, 3);
-    EXPECT_FALSE(state.redoEnabled);
-    EXPECT_FALSE(state.textPanelUndoEnabled);
+    EXPECT_FALSE(document.history.redoEnabled());
+    EXPECT_FALSE(document.history.textPanelUndoEnabled());
 }
 
 TEST(ListUndo, RestoredRowIsBroughtIntoView)

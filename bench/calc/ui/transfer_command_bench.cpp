@@ -160,7 +160,7 @@ void BM_TransferCommand(benchmark::State& bench, Variant variant)
 // The transfer's steps with every cell written by a call of its own.
 void naiveTransfer(const sheet::TransferRequest& request)
 {
-    const sheet::TransferPlan plan = sheet::planTransfer(state->list, request);
+    const sheet::TransferPlan plan = sheet::planTransfer(state->document.list, request);
     const int step = request.spacing + 1;
     host->selectRange({plan.firstColumn, plan.firstRow}, {plan.firstColumn, plan.firstRow});
     for (int column : plan.textColumns)
@@ -274,14 +274,15 @@ int main(int argc, char** argv)
     int status = 0;
     {
         app::ProgramState programState;
-        fillList(programState.list);
+        fillList(programState.document.list);
         QWidget window;
         auto* transferPanel = new sheet::ui::TransferPanel(&window);
         YesDialogs yes;
         calc::CalcHost calcHost(options);
         testing_support::FakeDesktop desktop;
         sheet::ui::SpreadsheetLink link(programState.spreadsheet, calcHost, desktop);
-        sheet::ui::TransferCommand transferCommand(programState, link, yes, *transferPanel);
+        sheet::ui::TransferCommand transferCommand(programState.document.list, link, yes,
+                                                   *transferPanel);
         host = &calcHost;
         state = &programState;
         panel = transferPanel;

@@ -65,7 +65,7 @@ void attachGenerator(OrangeWindow& window, GeneratorPanel& panel)
     menu.bind(Item::Undo, [grid, &panel, &commands, &window] {
         if (!grid->hasFocus() && panel.pressUndoIfVisible())
             return;
-        if (grid->hasFocus() && window.state().undoEnabled) {
+        if (grid->hasFocus() && window.state().document.history.undoEnabled()) {
             commands.undo();
             return;
         }

@@ -43,6 +43,8 @@
 
 namespace app::ui {
 
+using marking_list::GridMode;
+
 namespace {
 
 QString hintCaption(bool on)
@@ -84,11 +86,11 @@ OrangeWindow::OrangeWindow(ProgramState& state, const FileLocations& locations, 
     setFont(windowFont);
 
     // The state a new window starts from.
-    state_.list.clear();
-    state_.gridMode = GridMode::None;
-    state_.stringInsertMode = false;
-    state_.snapshotRequested = false;
-    state_.fileDialogOpen = false;
+    state_.document.list.clear();
+    state_.document.gridMode = GridMode::None;
+    state_.document.stringInsertMode = false;
+    state_.document.history.dropSnapshotRequest();
+    state_.fileDialog.open = false;
     services_.clipboard.clear();
 
     buildFrame();
@@ -118,9 +120,16 @@ void OrangeWindow::attachCtkCommands()
 {
     using marking_list::ui::GridMenu;
     GridMenu& gridMenu = listPanel_->gridMenu();
-    rendering_ = std::make_unique<ctk::ui::OrangeRendering>(state_, *ctkPanel_->markedCountChoice());
+    rendering_ = std::make_unique<ctk::ui::OrangeRendering>(state_.document,
+                                                            *ctkPanel_->markedCountChoice());
+    const ctk::ui::CtkPanel::Pieces pieces{
+        state_.document,   state_.adjustments, state_.fileDialog, state_.serialSettingsOpen,
+        services_.desktop, services_.dialogs,  services_.shell};
+    const ctk::ui::CtkPanel::Files files{findTableFile(locations_),
+                                         locations_.tableFolders.front(),
+                                         locations_.handOffFolder};
     ctkPanel_->attach(
-        state_, *rendering_, services_, locations_, [this] { Q_EMIT generatorFocusWanted(); },
+        pieces, *rendering_, files, [this] { Q_EMIT generatorFocusWanted(); },
         [&gridMenu] { gridMenu.setWanted(GridMenu::Item::Import, false); });
     gridMenu.bind(GridMenu::Item::Import, [this] { ctkPanel_->importFile(); });
     // F8 and F10 run the commands of their buttons, and only while the button is shown.
@@ -157,7 +166,7 @@ void OrangeWindow::buildFrame()
     generatorLayout_ = new QVBoxLayout(generatorSlot_);
     generatorLayout_->setContentsMargins(0, 0, 0, 0);
 
-    listPanel_ = new marking_list::ui::ListPanel(state_, this);
+    listPanel_ = new marking_list::ui::ListPanel(state_.document, this);
     transferPanel_ = new sheet::ui::TransferPanel(this);
     ctkPanel_ = new ctk::ui::CtkPanel(this);
     textOperationsPanel_ = new marking_list::ui::TextOperationsPanel(this);
@@ -224,7 +233,7 @@ void OrangeWindow::buildFrame()
 
     // The list commands behind the list panel's buttons and grid menu.
     listCommandsBinding_ = new marking_list::ui::ListCommandsBinding(
-        *listPanel_, state_, services_.dialogs, services_.clipboard);
+        *listPanel_, state_.document, services_.dialogs, services_.clipboard);
     listCommandsBinding_->setParent(this);
     connect(&listCommandsBinding_->commands(), &marking_list::ui::ListCommands::backToGenerator,
             this, &OrangeWindow::generatorFocusWanted);
@@ -251,7 +260,7 @@ void OrangeWindow::attachListKeys()
             listCommands().setStringInsertMode(true);
             return;
         }
-        if (state_.gridMode != GridMode::None)
+        if (state_.document.gridMode != GridMode::None)
             Q_EMIT generatorFocusWanted();
         listCommands().setStringInsertMode(false);
     });
@@ -268,7 +277,7 @@ void OrangeWindow::buildGridModes()
     parts.transferPanel = transferPanel_;
     parts.halfWidthButton = halfWidthButton_;
     parts.generator = generatorSlot_;
-    gridModes_ = new marking_list::ui::GridModes(state_, services_.dialogs, parts, this);
+    gridModes_ = new marking_list::ui::GridModes(state_.document, services_.dialogs, parts, this);
     gridModes_->setBackToGenerator([this] { Q_EMIT generatorFocusWanted(); });
     windowMenu_->bind(WindowMenu::Item::GridEdit, [this] { gridModes_->pressF2(); });
     windowMenu_->bind(WindowMenu::Item::GridMarks, [this] { gridModes_->pressF3(); });
@@ -293,7 +302,7 @@ void OrangeWindow::setCloseGuard(std::function<bool()> guard)
     closeGuard_ = std::move(guard);
 }
 
-void OrangeWindow::addSettingsWriter(std::function<void(SettingsFile&)> writer)
+void OrangeWindow::addSettingsWriter(std::function<void(settings::SettingsFile&)> writer)
 {
     settingsWriters_.push_back(std::move(writer));
 }
@@ -320,17 +329,18 @@ bool OrangeWindow::event(QEvent* event)
 
 void OrangeWindow::stateRefreshTick()
 {
-    RefreshContext context;
+    marking_list::RefreshContext context;
     context.spreadsheetVisible = state_.spreadsheet.visible;
     context.selectionStartsInColumn1 = grid()->selectionLeftColumn() <= 1;
-    const ControlStates states = refreshControlStates(state_, context);
+    const marking_list::ControlStates states =
+        marking_list::refreshControlStates(state_.document, context);
     grid()->settle();
     listPanel_->applyStates(states);
     listCommandsBinding_->syncMenu();
     ctkPanel_->setButtonsVisible(states.ctkButtonsVisible);
     ctkPanel_->setMarkedCountChoiceVisible(states.markedCountChoiceVisible);
     transferPanel_->reverseTransferAction()->setEnabled(states.reverseTransferEnabled);
-    transferPanel_->followLayout(state_.list.layout());
+    transferPanel_->followLayout(state_.document.list.layout());
     Q_EMIT controlStatesRefreshed(states);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/control_states.h"
 #include "app/file_locations.h"
 #include "app/program_state.h"
-#include "app/settings_file.h"
 #include "app/ui/services.h"
+#include "marking_list/control_states.h"
+#include "settings/settings_file.h"
 
 #include <QMargins>
 #include <QTimer>
@@ -63,7 +63,7 @@ public:
     ~OrangeWindow() override;
 
     ProgramState& state() { return state_; }
-    SettingsFile& settings() { return settings_; }
+    settings::SettingsFile& settings() { return settings_; }
     QString settingsPath() const;
     const Services& services() const { return services_; }
 
@@ -87,7 +87,7 @@ public:
     // (the serial-button settings panel is open).
     void setCloseGuard(std::function<bool()> guard);
     // Panels that keep settings lines write them here when the program closes.
-    void addSettingsWriter(std::function<void(SettingsFile&)> writer);
+    void addSettingsWriter(std::function<void(settings::SettingsFile&)> writer);
 
     // The frame flush against the right edge of the work area over its whole height.
     void placeOnScreen();
@@ -98,7 +98,7 @@ public:
 
 Q_SIGNALS:
     // The control states of the last refresh, for the panels that follow the list.
-    void controlStatesRefreshed(const app::ControlStates& states);
+    void controlStatesRefreshed(const marking_list::ControlStates& states);
     // The focus goes back to the generator's wire text (after a cancelled close, ...).
     void generatorFocusWanted();
     // The window has become visible (after the settings it shows are applied).
@@ -129,7 +129,7 @@ private:
 
     ProgramState& state_;
     FileLocations locations_;
-    SettingsFile settings_;
+    settings::SettingsFile settings_;
     Services services_;
     Hints* hints_;
     QWidget* generatorSlot_ = nullptr;
@@ -149,7 +149,7 @@ private:
     WindowMenu* windowMenu_ = nullptr;
     QTimer stateRefreshTimer_;
     std::function<bool()> closeGuard_;
-    std::vector<std::function<void(SettingsFile&)>> settingsWriters_;
+    std::vector<std::function<void(settings::SettingsFile&)>> settingsWriters_;
     bool closeConfirmed_ = false;
     QMargins placedFrame_;  // the window manager's frame the last placement counted with
 };

@@ -1,6 +1,7 @@
 #include "app/ui/preset_hookup.h"
 
 #include "app/ui/orange_window.h"
+#include "app/ui/settings_saving.h"
 #include "ctk/ui/ctk_panel.h"
 #include "generator/ui/preset_panel.h"
 #include "generator/ui/serial_buttons.h"
@@ -16,14 +17,20 @@ generator::PresetPanel* attachPresets(OrangeWindow& window, generator::Generator
     auto* slot = qobject_cast<QBoxLayout*>(window.generatorSlot()->layout());
     auto* buttons = new generator::SerialButtons(panel, window.settings(),
                                                  window.services().dialogs);
-    auto* presets = new generator::PresetPanel(window.state(), window.settings(),
-                                               window.settingsPath(), panel, *buttons,
-                                               window.services().dialogs);
+    ProgramState& state = window.state();
+    auto maySave = [&window] {
+        return mayReplaceSettingsFile(window.settings(), window.settingsPath(),
+                                      window.services().dialogs, &window);
+    };
+    auto* presets = new generator::PresetPanel(state.textRegisters, state.serialSettingsOpen,
+                                               window.settings(), window.settingsPath(), maySave,
+                                               panel, *buttons, window.services().dialogs);
     slot->insertWidget(0, buttons);
     slot->addWidget(presets);
 
     window.setCloseGuard([presets] { return presets->settingsOpen(); });
-    window.addSettingsWriter([presets](SettingsFile& settings) { presets->writeSettings(settings); });
+    window.addSettingsWriter(
+        [presets](settings::SettingsFile& settings) { presets->writeSettings(settings); });
     QObject::connect(&window, &OrangeWindow::controlStatesRefreshed, presets,
                      [presets] { presets->refresh(); });
     // The destination is chosen in the settings only when there are tables to choose from;

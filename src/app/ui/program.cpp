@@ -21,7 +21,8 @@ void Program::start()
     link_ = std::make_unique<sheet::ui::SpreadsheetLink>(state_.spreadsheet, services_.spreadsheet,
                                                          services_.desktop);
     orange_ = std::make_unique<OrangeWindow>(state_, locations_, services_, hints_);
-    auto* generator = new generator::GeneratorPanel(state_, services_.dialogs, orange_.get());
+    auto* generator = new generator::GeneratorPanel(state_.document, state_.textRegisters,
+                                                    services_.dialogs, orange_.get());
     attachGenerator(*orange_, *generator);
     attachPresets(*orange_, *generator);
     attachSpreadsheet(*orange_, *link_);

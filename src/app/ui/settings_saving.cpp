@@ -1,15 +1,15 @@
 #include "app/ui/settings_saving.h"
 
-#include "app/settings_file.h"
 #include "app/ui/messages.h"
 #include "files/ui/problem_text.h"
 #include "platform/dialogs.h"
+#include "settings/settings_file.h"
 
 #include <QDir>
 
 namespace app::ui {
 
-bool mayReplaceSettingsFile(const SettingsFile& settings, const QString& path,
+bool mayReplaceSettingsFile(const settings::SettingsFile& settings, const QString& path,
                             platform::Dialogs& dialogs, QWidget* parent)
 {
     if (!settings.wouldReplaceUnreadFile())

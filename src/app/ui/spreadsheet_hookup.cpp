@@ -22,12 +22,12 @@ SpreadsheetHookup::SpreadsheetHookup(OrangeWindow& window, sheet::ui::Spreadshee
     sheet::ui::TransferPanel& panel = *window.transferPanel();
     auto focusHome = [&window] { Q_EMIT window.generatorFocusWanted(); };
     panel.follow(link);
-    commands_ = new sheet::ui::WorkbookCommands(window.state(), link, *panel.workbookBox(),
+    commands_ = new sheet::ui::WorkbookCommands(window.state().fileDialog, link, *panel.workbookBox(),
                                                 services.dialogs, focusHome, this);
     sheetBox_ = new sheet::ui::SheetBoxBinding(link, *panel.workbookBox()->sheetBox(),
                                                services.dialogs, focusHome, this);
 
-    transfer_ = new sheet::ui::TransferCommand(window.state(), link, services.dialogs, panel);
+    transfer_ = new sheet::ui::TransferCommand(window.state().document.list, link, services.dialogs, panel);
     new sheet::ui::TransferBoxes(panel, services.dialogs, [this] { transfer_->transfer(); });
     transfer_->setBackToGenerator(focusHome);
     // F9 transfers from wherever the focus is; with the panel hidden by a grid mode the

@@ -1,11 +1,11 @@
 #include "app/ui/start_up.h"
 
-#include "app/settings_file.h"
 #include "app/ui/messages.h"
 #include "app/ui/single_instance.h"
 #include "files/ui/problem_text.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
+#include "settings/settings_file.h"
 
 #include <QDir>
 #include <QFont>
@@ -28,7 +28,7 @@ StartCheck checkStart(SingleInstance& instance, const platform::Desktop& desktop
 
 bool bootstrapSettings(const QString& path, platform::Dialogs& dialogs)
 {
-    SettingsFile probe;
+    settings::SettingsFile probe;
     if (probe.load(path.toStdString()))
         return true;
     if (probe.wouldReplaceUnreadFile()) {
@@ -38,7 +38,7 @@ bool bootstrapSettings(const QString& path, platform::Dialogs& dialogs)
                                     files::ui::problemText(*probe.loadProblem())));
         return false;
     }
-    const files::WriteResult written = SettingsFile::writeNewFile(path.toStdString());
+    const files::WriteResult written = settings::SettingsFile::writeNewFile(path.toStdString());
     if (written.ok())
         return true;
     dialogs.inform(nullptr, messages::settingsNotCreated(

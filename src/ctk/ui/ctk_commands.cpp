@@ -1,6 +1,5 @@
 #include "ctk/ui/ctk_commands.h"
 
-#include "app/program_state.h"
 #include "ctk/hand_off.h"
 #include "ctk/import.h"
 #include "ctk/ui/ctk_messages.h"
@@ -9,9 +8,11 @@
 #include "ctk/writer.h"
 #include "files/ui/problem_text.h"
 #include "files/whole_file.h"
+#include "marking_list/list_document.h"
 #include "marking_list/list_undo.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
+#include "platform/file_dialog_state.h"
 #include "platform/qt/busy_cursor.h"
 #include "platform/shell.h"
 
@@ -22,18 +23,6 @@ namespace ctk::ui {
 namespace {
 
 
-// Sets the program-wide flag while a file dialog is open.
-class FileDialogOpen {
-public:
-    explicit FileDialogOpen(app::ProgramState& state) : state_(state) { state_.fileDialogOpen = true; }
-    ~FileDialogOpen() { state_.fileDialogOpen = false; }
-    FileDialogOpen(const FileDialogOpen&) = delete;
-    FileDialogOpen& operator=(const FileDialogOpen&) = delete;
-
-private:
-    app::ProgramState& state_;
-};
-
 std::filesystem::path toPath(const QString& path)
 {
     return std::filesystem::path(path.toStdString());
@@ -41,10 +30,13 @@ std::filesystem::path toPath(const QString& path)
 
 }  // namespace
 
-CtkCommands::CtkCommands(app::ProgramState& state, Rendering& rendering, TableControls& table,
-                         platform::Desktop& desktop, platform::Dialogs& dialogs,
-                         platform::Shell& shell, Window window)
-    : state_(state),
+CtkCommands::CtkCommands(marking_list::ListDocument& document,
+                         platform::FileDialogState& fileDialog, const bool& serialSettingsOpen,
+                         Rendering& rendering, TableControls& table, platform::Desktop& desktop,
+                         platform::Dialogs& dialogs, platform::Shell& shell, Window window)
+    : document_(document),
+      fileDialog_(fileDialog),
+      serialSettingsOpen_(serialSettingsOpen),
       rendering_(rendering),
       table_(table),
       desktop_(desktop),
@@ -56,7 +48,7 @@ CtkCommands::CtkCommands(app::ProgramState& state, Rendering& rendering, TableCo
 
 std::optional<std::string> CtkCommands::confirmAndRender(bool marking)
 {
-    if (state_.serialSettingsOpen) {
+    if (serialSettingsOpen_) {
         dialogs_.inform(window_.parent, messages::closeSettings());
         return std::nullopt;
     }
@@ -124,7 +116,7 @@ void CtkCommands::save()
     const QString suffix = QString::fromLatin1(fileExtension(tableApplied));
     std::optional<QString> path;
     {
-        FileDialogOpen open(state_);
+        const platform::FileDialogShown dialogShown(fileDialog_);
         path = dialogs_.saveFileName(window_.parent, QString(), {filter}, suffix);
     }
     if (path)
@@ -137,16 +129,16 @@ void CtkCommands::importFile()
 {
     std::optional<QString> path;
     {
-        FileDialogOpen open(state_);
+        const platform::FileDialogShown dialogShown(fileDialog_);
         path = dialogs_.openFileName(window_.parent, shell_.desktopFolder(),
                                      {QStringLiteral("CTKPCMS　データファイル (*.ctk *.cta)")});
     }
     if (!path)
         return;
-    marking_list::keepUndo(state_, 1);
-    const ImportResult result = importCtkFile(state_.list, toPath(*path));
+    marking_list::keepUndo(document_, 1);
+    const ImportResult result = importCtkFile(document_.list, toPath(*path));
     if (result.rows > 0)
-        marking_list::changeDone(state_, 1);
+        marking_list::changeDone(document_, 1);
     const QString shown = QDir::toNativeSeparators(*path);
     switch (result.outcome) {
     case ImportOutcome::Imported:

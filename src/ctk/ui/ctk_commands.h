@@ -7,13 +7,14 @@
 
 class QWidget;
 
-namespace app {
-struct ProgramState;
+namespace marking_list {
+struct ListDocument;
 }
 namespace platform {
 class Desktop;
 class Dialogs;
 class Shell;
+struct FileDialogState;
 }
 
 namespace ctk::ui {
@@ -37,7 +38,12 @@ public:
         std::function<void()> disableImport;
     };
 
-    CtkCommands(app::ProgramState& state, Rendering& rendering, TableControls& table,
+    // The list to render or import into, `fileDialog` marked while a save or open dialog
+    // is shown, and the serial-button settings panel's open flag (marking and saving wait
+    // until it is closed).
+    // `rendering` decides the lines the commands write.
+    CtkCommands(marking_list::ListDocument& document, platform::FileDialogState& fileDialog,
+                const bool& serialSettingsOpen, Rendering& rendering, TableControls& table,
                 platform::Desktop& desktop, platform::Dialogs& dialogs, platform::Shell& shell,
                 Window window);
 
@@ -51,7 +57,9 @@ private:
     std::optional<std::string> confirmAndRender(bool marking);
     bool writeFile(const QString& path, const std::string& bytes);
 
-    app::ProgramState& state_;
+    marking_list::ListDocument& document_;
+    platform::FileDialogState& fileDialog_;
+    const bool& serialSettingsOpen_;
     Rendering& rendering_;
     TableControls& table_;
     platform::Desktop& desktop_;

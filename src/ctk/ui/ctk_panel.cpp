@@ -1,14 +1,12 @@
 #include "ctk/ui/ctk_panel.h"
 
-#include "app/file_locations.h"
-#include "app/program_state.h"
-#include "app/ui/services.h"
 #include "ctk/table_file.h"
 #include "ctk/ui/ctk_commands.h"
 #include "ctk/ui/ctk_messages.h"
 #include "ctk/ui/marked_count_choice.h"
 #include "ctk/ui/table_controls.h"
 #include "files/ui/problem_text.h"
+#include "marking_list/list_document.h"
 #include "platform/dialogs.h"
 #include "text/ui/qt_text.h"
 
@@ -49,19 +47,17 @@ CtkPanel::CtkPanel(QWidget* parent)
 
 CtkPanel::~CtkPanel() = default;
 
-void CtkPanel::attach(app::ProgramState& state, Rendering& rendering,
-                      const app::ui::Services& services,
-                      const app::FileLocations& locations, std::function<void()> returnFocus,
+void CtkPanel::attach(const Pieces& pieces, Rendering& rendering, const Files& files,
+                      std::function<void()> returnFocus,
                       std::function<void()> disableImport)
 {
-    state_ = &state;
-    tableControls_ = new TableControls(state, services.desktop, services.dialogs, this);
+    document_ = &pieces.document;
+    tableControls_ = new TableControls(pieces.adjustments, pieces.desktop, pieces.dialogs, this);
     tableControls_->setReturnFocus(returnFocus);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, tableControls_);
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, missingTable_);
 
-    const std::optional<std::filesystem::path> tablePath = app::findTableFile(locations);
-    const TableFile tables = tablePath ? loadTableFile(*tablePath) : TableFile{};
+    const TableFile tables = files.tableFile ? loadTableFile(*files.tableFile) : TableFile{};
     tableControls_->load(tables, text::fromQString(destination_).value_or(std::string()));
     // An empty file is taken like a missing one: no tables, nothing to tell.
     if (tables.outcome != TableLoad::Loaded && tables.outcome != TableLoad::NotFound &&
@@ -71,18 +67,19 @@ void CtkPanel::attach(app::ProgramState& state, Rendering& rendering,
                                    : files::ui::problemText(tables.outcome == TableLoad::TooLarge
                                                                 ? files::Problem::TooLarge
                                                                 : tables.problem);
-        services.dialogs.inform(window(), messages::tableFileUnreadable(reason));
+        pieces.dialogs.inform(window(), messages::tableFileUnreadable(reason));
     }
     if (tables.outcome == TableLoad::NotFound)
-        showMissingTable(QString::fromStdString(locations.tableFolders.front().string()));
+        showMissingTable(QString::fromStdString(files.tableFolder.string()));
 
     CtkCommands::Window window;
     window.parent = this->window();
-    window.handOffFolder = QString::fromStdString(locations.handOffFolder.string());
+    window.handOffFolder = QString::fromStdString(files.handOffFolder.string());
     window.returnFocus = std::move(returnFocus);
     window.disableImport = std::move(disableImport);
-    commands_ = std::make_unique<CtkCommands>(state, rendering, *tableControls_, services.desktop,
-                                              services.dialogs, services.shell, window);
+    commands_ = std::make_unique<CtkCommands>(pieces.document, pieces.fileDialog,
+                                              pieces.serialSettingsOpen, rendering, *tableControls_,
+                                              pieces.desktop, pieces.dialogs, pieces.shell, window);
     bindButton(Button::Marking, [this] { commands_->mark(); });
     bindButton(Button::Save, [this] { commands_->save(); });
 }
@@ -119,8 +116,8 @@ void CtkPanel::setButtonsVisible(bool visible)
     marking_->setVisible(visible);
     save_->setVisible(visible);
     // The TEXT layout writes no CTK file: it hides the table choice and the work length.
-    if (tableControls_ && state_) {
-        const bool allows = state_->list.layout() != marking_list::CountBoxMode::Text;
+    if (tableControls_ && document_) {
+        const bool allows = document_->list.layout() != marking_list::CountBoxMode::Text;
         if (allows != tableControls_->tableApplied() && tableControls_->tableLoaded())
             tableControls_->setLayoutAllowsTable(allows);
     }

@@ -2,18 +2,26 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
 
-namespace app {
-struct FileLocations;
-struct ProgramState;
+namespace marking_list {
+struct ListDocument;
 }
-namespace app::ui {
-struct Services;
+namespace platform {
+class Desktop;
+class Dialogs;
+class Shell;
+struct FileDialogState;
+}
+
+namespace ctk {
+struct SharedAdjustments;
 }
 
 namespace ctk::ui {
@@ -36,15 +44,30 @@ public:
     explicit CtkPanel(QWidget* parent = nullptr);
     ~CtkPanel() override;
 
-    // Reads the table file from the first of the locations' table folders that holds one,
-    // builds the table controls and binds the commands, which write what `rendering` renders
-    // and the hand-off files into the locations' hand-off folder. Without a table file a line under the table controls
-    // says where one is expected. `returnFocus` puts the focus into the generator's
+    // What the table controls and the commands work on and through.
+    struct Pieces {
+        marking_list::ListDocument& document;
+        SharedAdjustments& adjustments;
+        platform::FileDialogState& fileDialog;
+        const bool& serialSettingsOpen;  // the serial-button settings panel is open
+        platform::Desktop& desktop;
+        platform::Dialogs& dialogs;
+        platform::Shell& shell;
+    };
+    // Where the panel's files are.
+    struct Files {
+        std::optional<std::filesystem::path> tableFile;  // nothing when none was found
+        std::filesystem::path tableFolder;                // where a user puts one
+        std::filesystem::path handOffFolder;
+    };
+
+    // Reads the table file, builds the table controls and binds the commands, which write
+    // what `rendering` renders and the hand-off files into the hand-off folder. Without a table file a line under the table
+    // controls says where one is expected. `returnFocus` puts the focus into the generator's
     // wire-number field; `disableImport` disables the grid menu's import item (after a
     // marking).
-    void attach(app::ProgramState& state, Rendering& rendering, const app::ui::Services& services,
-                const app::FileLocations& locations, std::function<void()> returnFocus,
-                std::function<void()> disableImport);
+    void attach(const Pieces& pieces, Rendering& rendering, const Files& files,
+                std::function<void()> returnFocus, std::function<void()> disableImport);
 
     QPushButton* button(Button which) const;
     // The line that says the table file is missing, and where it is expected.
@@ -73,7 +96,7 @@ public:
 private:
     void showMissingTable(const QString& folder);
 
-    app::ProgramState* state_ = nullptr;
+    const marking_list::ListDocument* document_ = nullptr;
     QPushButton* marking_;
     QPushButton* save_;
     MarkedCountChoice* markedCount_;

@@ -1,6 +1,6 @@
 #include "ctk/ui/orange_rendering.h"
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "ctk/ui/marked_count_choice.h"
 
 namespace ctk::ui {
@@ -14,30 +14,31 @@ bool threeBox(const marking_list::MarkingList& list)
 
 }  // namespace
 
-OrangeRendering::OrangeRendering(app::ProgramState& state, const MarkedCountChoice& markedCount)
-    : state_(state), markedCount_(markedCount)
+OrangeRendering::OrangeRendering(marking_list::ListDocument& document,
+                                 const MarkedCountChoice& markedCount)
+    : document_(document), markedCount_(markedCount)
 {
 }
 
 std::optional<QString> OrangeRendering::markedCountCaption() const
 {
-    if (!threeBox(state_.list))
+    if (!threeBox(document_.list))
         return std::nullopt;
     return markedCount_.caption();
 }
 
 RenderResult OrangeRendering::render(bool /*marking*/, const AppliedConditions* table)
 {
-    const int countColumn = threeBox(state_.list) ? markedCount_.column() : 0;
+    const int countColumn = threeBox(document_.list) ? markedCount_.column() : 0;
     const FontVariant variant =
-        state_.fullWidthMode ? FontVariant::WindowsFont : FontVariant::MarkerFont;
-    return renderOrange(table, variant, state_.list, countColumn);
+        document_.fullWidthMode ? FontVariant::WindowsFont : FontVariant::MarkerFont;
+    return renderOrange(table, variant, document_.list, countColumn);
 }
 
 void OrangeRendering::rendered(bool /*marking*/)
 {
-    if (state_.fullWidthMode)
-        state_.generatorUndoVisible = false;
+    if (document_.fullWidthMode)
+        document_.history.hideGeneratorUndo();
 }
 
 }  // namespace ctk::ui

@@ -2,8 +2,8 @@
 
 #include "ctk/ui/rendering.h"
 
-namespace app {
-struct ProgramState;
+namespace marking_list {
+struct ListDocument;
 }
 
 namespace ctk::ui {
@@ -15,14 +15,14 @@ class MarkedCountChoice;
 // buttons. A Windows-font file ends the generator's own "取消".
 class OrangeRendering final : public Rendering {
 public:
-    OrangeRendering(app::ProgramState& state, const MarkedCountChoice& markedCount);
+    OrangeRendering(marking_list::ListDocument& document, const MarkedCountChoice& markedCount);
 
     std::optional<QString> markedCountCaption() const override;
     RenderResult render(bool marking, const AppliedConditions* table) override;
     void rendered(bool marking) override;
 
 private:
-    app::ProgramState& state_;
+    marking_list::ListDocument& document_;
     const MarkedCountChoice& markedCount_;
 };
 

@@ -1,6 +1,6 @@
 #include "ctk/ui/table_controls.h"
 
-#include "app/program_state.h"
+#include "ctk/adjustments.h"
 #include "ctk/feed_correction.h"
 #include "ctk/table_selection.h"
 #include "ctk/ui/adjust_box.h"
@@ -37,10 +37,10 @@ const QString kFeedHint =
 
 }  // namespace
 
-TableControls::TableControls(app::ProgramState& state, platform::Desktop& desktop,
+TableControls::TableControls(SharedAdjustments& adjustments, platform::Desktop& desktop,
                              platform::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent),
-      state_(state),
+      adjustments_(adjustments),
       dialogs_(dialogs),
       selector_(new TableSelector(desktop, this)),
       workLengthCheck_(new QCheckBox(QStringLiteral("長さ変更"), this)),
@@ -196,8 +196,8 @@ void TableControls::selectTable(int index)
     feedBoxes_->hide();
     terminalBox_->clear();
     stripBox_->clear();
-    state_.adjustments.terminalLength.clear();
-    state_.adjustments.stripLength.clear();
+    adjustments_.terminalLength.clear();
+    adjustments_.stripLength.clear();
     workLengthCheck_->setChecked(false);  // each runs its switch-off when it was checked
     feedCheck_->setChecked(false);
     updateFeedVisibility();
@@ -226,12 +226,12 @@ void TableControls::workLengthSwitched(bool on)
         workLengthBox_->selectAll();
         return;
     }
-    state_.adjustments.workLengthOverride.clear();
+    adjustments_.workLengthOverride.clear();
     fillFromSelection();
     // A feed correction that is still on stays in the file (the table's work length is back,
     // and the correction shown in its box must be the one written).
-    if (state_.adjustments.feedCorrectionOn && !state_.adjustments.percentage.empty())
-        conditions_.setHosei(state_.adjustments.percentage);
+    if (adjustments_.feedCorrectionOn && !adjustments_.percentage.empty())
+        conditions_.setHosei(adjustments_.percentage);
     workLengthBox_->hide();
 }
 
@@ -242,7 +242,7 @@ bool TableControls::applyWorkLengthBox()
     const std::string text = boxText(workLengthBox_);
     if (!applyWorkLength(conditions_, text, tableWorkLength_))
         return false;
-    state_.adjustments.workLengthOverride = text;
+    adjustments_.workLengthOverride = text;
     // A feed correction holds only for the work length it was measured with.
     feedCheck_->setChecked(false);
     return true;
@@ -279,10 +279,10 @@ void TableControls::feedOn()
     feedCheck_->setText(QStringLiteral("%"));
     feedCheck_->setToolTip(QString());
     terminalBox_->setFocus(Qt::OtherFocusReason);
-    state_.adjustments.feedCorrectionOn = true;
-    if (state_.adjustments.percentage.empty()) {
-        state_.adjustments.percentage = trimmed(selectedRecord().hosei());
-        percentageBox_->setText(text::toQString(state_.adjustments.percentage));
+    adjustments_.feedCorrectionOn = true;
+    if (adjustments_.percentage.empty()) {
+        adjustments_.percentage = trimmed(selectedRecord().hosei());
+        percentageBox_->setText(text::toQString(adjustments_.percentage));
     }
 }
 
@@ -295,7 +295,7 @@ void TableControls::feedOff()
     feedCheck_->setToolTip(kFeedHint);
     terminalBox_->clear();
     stripBox_->clear();
-    state_.adjustments.forgetFeedCorrection();
+    adjustments_.forgetFeedCorrection();
     if (!conditions_.empty())
         conditions_.setHosei(selectedRecord().hosei());
 }
@@ -328,8 +328,8 @@ void TableControls::stripCompute(bool byEnter)
     }
     percentageBox_->setText(QString::fromStdString(result.text));
     applyPercentage(result.text);
-    state_.adjustments.terminalLength = boxText(terminalBox_);
-    state_.adjustments.stripLength = boxText(stripBox_);
+    adjustments_.terminalLength = boxText(terminalBox_);
+    adjustments_.stripLength = boxText(stripBox_);
     if (byEnter)
         returnFocus();
 }
@@ -339,7 +339,7 @@ void TableControls::percentageLeft()
     if (!percentageBox_->isVisible())
         return;
     if (percentageBox_->text().isEmpty())
-        percentageBox_->setText(text::toQString(state_.adjustments.percentage));
+        percentageBox_->setText(text::toQString(adjustments_.percentage));
     if (const auto value = acceptTypedPercentage(boxText(percentageBox_))) {
         percentageBox_->setText(QString::fromStdString(*value));
         applyPercentage(*value);
@@ -347,13 +347,13 @@ void TableControls::percentageLeft()
     }
     dialogs_.inform(window(), messages::feedOutOfRange());
     percentageBox_->setFocus(Qt::OtherFocusReason);
-    percentageBox_->setText(text::toQString(state_.adjustments.percentage));
+    percentageBox_->setText(text::toQString(adjustments_.percentage));
 }
 
 void TableControls::applyPercentage(const std::string& value)
 {
     conditions_.setHosei(value);
-    state_.adjustments.percentage = value;
+    adjustments_.percentage = value;
 }
 
 }  // namespace ctk::ui

@@ -11,12 +11,13 @@
 class QCheckBox;
 class QLabel;
 
-namespace app {
-struct ProgramState;
-}
 namespace platform {
 class Desktop;
 class Dialogs;
+}
+
+namespace ctk {
+struct SharedAdjustments;
 }
 
 namespace ctk::ui {
@@ -31,7 +32,7 @@ class TableSelector;
 class TableControls final : public QWidget {
     Q_OBJECT
 public:
-    TableControls(app::ProgramState& state, platform::Desktop& desktop,
+    TableControls(SharedAdjustments& adjustments, platform::Desktop& desktop,
                   platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Fills the selector from the table file and applies its first table; hides every
@@ -85,7 +86,7 @@ private:
     void percentageLeft();
     void applyPercentage(const std::string& value);
 
-    app::ProgramState& state_;
+    SharedAdjustments& adjustments_;
     platform::Dialogs& dialogs_;
 
     TableSelector* selector_;

@@ -1,6 +1,6 @@
 #include "generator/ui/generator_panel.h"
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "generator/ui/generator_panel_parts.h"
 #include "generator/ui/lone_modifier_filter.h"
 #include "platform/dialogs.h"
@@ -42,9 +42,9 @@ constexpr int kCommandButtonWidth = 56;
 
 }  // namespace
 
-GeneratorPanel::GeneratorPanel(app::ProgramState& state, platform::Dialogs& dialogs,
-                               QWidget* parent)
-    : QWidget(parent), state_(state), dialogs_(dialogs),
+GeneratorPanel::GeneratorPanel(marking_list::ListDocument& document, TextRegisters& registers,
+                               platform::Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), document_(document), registers_(registers), dialogs_(dialogs),
       wireSizeLabels_{u("1.25"), u("2.0"), u("5.5")}
 {
     buildFields();
@@ -318,7 +318,7 @@ std::optional<PanelField> GeneratorPanel::focusedField() const
 PanelTexts GeneratorPanel::texts() const
 {
     PanelTexts p;
-    p.layout = state_.list.layout();
+    p.layout = document_.list.layout();
     for (int r = 0; r < 3; ++r)
         p.ranges[r] = {bytes(startOf(r)), bytes(middleOf(r)), bytes(endOf(r)), modes_[r]};
     p.wire1 = bytes(F::Wire1);

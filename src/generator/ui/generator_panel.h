@@ -16,8 +16,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace app {
-struct ProgramState;
+namespace marking_list {
+struct ListDocument;
 }
 namespace platform {
 class Dialogs;
@@ -34,8 +34,9 @@ class GeneratorPanel final : public QWidget {
     Q_OBJECT
 
 public:
-    GeneratorPanel(app::ProgramState& state, platform::Dialogs& dialogs,
-                   QWidget* parent = nullptr);
+    // OK writes into `document` and, in history mode, files its input in `registers`.
+    GeneratorPanel(marking_list::ListDocument& document, TextRegisters& registers,
+                   platform::Dialogs& dialogs, QWidget* parent = nullptr);
     ~GeneratorPanel() override;
 
     // What OK and "取消" need to know of the grid; the window supplies it.
@@ -155,7 +156,8 @@ private:
     size_t caretBytes(PanelField f) const;
     void message(const char* utf8);
 
-    app::ProgramState& state_;
+    marking_list::ListDocument& document_;
+    TextRegisters& registers_;
     platform::Dialogs& dialogs_;
 
     std::array<QLineEdit*, 15> fields_{};

@@ -1,6 +1,6 @@
 #include "generator/ui/generator_panel.h"
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "generator/field_rules.h"
 #include "generator/generator_undo.h"
 #include "generator/numbering_marks.h"
@@ -53,7 +53,7 @@ void GeneratorPanel::altAlone()
         return;
     }
     focusWireText();
-    if (!state_.stringInsertMode)
+    if (!document_.stringInsertMode)
         Q_EMIT rowCursorFollowRequested();
 }
 
@@ -134,7 +134,7 @@ void GeneratorPanel::updateWireInputMethod()
 
 void GeneratorPanel::chooseLayout(CountBoxMode mode)
 {
-    if (!state_.list.isEmpty()) {
+    if (!document_.list.isEmpty()) {
         refresh();
         return;
     }
@@ -144,7 +144,7 @@ void GeneratorPanel::chooseLayout(CountBoxMode mode)
         field(F::Count2)->clear();
         field(F::Count3)->clear();
     }
-    state_.list.setLayout(mode);
+    document_.list.setLayout(mode);
     applyLayout();
     Q_EMIT layoutChosen(mode);
     focusWireText();
@@ -152,7 +152,7 @@ void GeneratorPanel::chooseLayout(CountBoxMode mode)
 
 void GeneratorPanel::applyLayout()
 {
-    const CountBoxMode mode = state_.list.layout();
+    const CountBoxMode mode = document_.list.layout();
     layoutButton(mode)->setChecked(true);
     const bool three = mode == CountBoxMode::ThreeBox;
     const bool textLayout = mode == CountBoxMode::Text;
@@ -184,7 +184,7 @@ void GeneratorPanel::applyLayout()
 // A count field is named by the label above it; in 3BOX the label is a wire size.
 void GeneratorPanel::nameCountFields()
 {
-    const bool three = state_.list.layout() == CountBoxMode::ThreeBox;
+    const bool three = document_.list.layout() == CountBoxMode::ThreeBox;
     for (int k = 0; k < 3; ++k)
         field(static_cast<F>(idx(F::Count1) + k))
             ->setAccessibleName(three ? u("個数 ") + countLabels_[k]->text()
@@ -194,7 +194,7 @@ void GeneratorPanel::nameCountFields()
 void GeneratorPanel::setWireSizeLabel(int k, const QString& t)
 {
     wireSizeLabels_.at(k) = t.left(4);
-    if (state_.list.layout() != CountBoxMode::ThreeBox)
+    if (document_.list.layout() != CountBoxMode::ThreeBox)
         return;
     countLabels_[k]->setText(wireSizeLabels_[k]);
     nameCountFields();
@@ -203,9 +203,9 @@ void GeneratorPanel::setWireSizeLabel(int k, const QString& t)
 
 void GeneratorPanel::refresh()
 {
-    layoutSelector_->setVisible(state_.list.isEmpty());
-    undo_->setVisible(state_.generatorUndoVisible);
-    if (layoutButton(state_.list.layout())->isChecked() == false)
+    layoutSelector_->setVisible(document_.list.isEmpty());
+    undo_->setVisible(document_.history.generatorUndoVisible());
+    if (layoutButton(document_.list.layout())->isChecked() == false)
         applyLayout();
 }
 
@@ -220,7 +220,7 @@ void GeneratorPanel::openMark()
         return std::string(countedText(bytes(w), focused, focused ? caretBytes(w) : 0));
     };
     const std::string combined = counted(F::Wire1) + counted(F::Wire2);
-    switch (openBracketOutcome(state_.fullWidthMode, wireFocused, combined)) {
+    switch (openBracketOutcome(document_.fullWidthMode, wireFocused, combined)) {
     case MarkOutcome::RefusedListFullWidth: message(kOpenListFullWidth); return;
     case MarkOutcome::RefusedFieldFullWidth: message(kOpenFieldFullWidth); return;
     case MarkOutcome::Nothing: return;
@@ -233,7 +233,7 @@ void GeneratorPanel::openMark()
 
 void GeneratorPanel::closeMark()
 {
-    if (state_.fullWidthMode) {
+    if (document_.fullWidthMode) {
         message(kCloseListFullWidth);
         return;
     }
@@ -250,7 +250,7 @@ void GeneratorPanel::lineBreakMark()
 {
     const auto f = focusedField();
     LineBreakContext c;
-    c.listFullWidth = state_.fullWidthMode;
+    c.listFullWidth = document_.fullWidthMode;
     c.focusedWire = f == F::Wire1 ? 1 : f == F::Wire2 ? 2 : 0;
     const std::string w1 = bytes(F::Wire1);
     const std::string w2 = bytes(F::Wire2);
@@ -274,7 +274,7 @@ void GeneratorPanel::lineBreakMark()
 
 void GeneratorPanel::pressNumberingKey()
 {
-    if (state_.list.layout() == CountBoxMode::Text)
+    if (document_.list.layout() == CountBoxMode::Text)
         return;  // the mark buttons are hidden in the TEXT layout
     const std::string combined = bytes(F::Wire1) + bytes(F::Wire2);
     if (findBrackets(combined).hasOpen())
@@ -285,7 +285,7 @@ void GeneratorPanel::pressNumberingKey()
 
 void GeneratorPanel::pressLineBreakKey()
 {
-    if (state_.list.layout() == CountBoxMode::Text)
+    if (document_.list.layout() == CountBoxMode::Text)
         return;
     if (!field(F::Wire1)->text().isEmpty() || !field(F::Wire2)->text().isEmpty())
         lineBreakMark();
@@ -320,7 +320,7 @@ void GeneratorPanel::pressClear()
     }
     field(F::Wire1)->clear();
     field(F::Wire2)->clear();
-    if (state_.list.layout() == CountBoxMode::ThreeBox) {
+    if (document_.list.layout() == CountBoxMode::ThreeBox) {
         field(F::Count2)->clear();
         field(F::Count3)->clear();
     }
@@ -331,7 +331,7 @@ void GeneratorPanel::pressClear()
 
 bool GeneratorPanel::pressUndoIfVisible()
 {
-    if (!state_.generatorUndoVisible)
+    if (!document_.history.generatorUndoVisible())
         return false;
     undo();
     return true;
@@ -389,10 +389,10 @@ void GeneratorPanel::ok()
     Q_EMIT okStarting();
     const GridPosition grid = gridPosition_ ? gridPosition_() : GridPosition{};
     ExpansionContext context;
-    context.insertionRow = insertionRowFor(state_, grid.rowCursorTimerRunning, grid.selectionTop);
+    context.insertionRow = insertionRowFor(document_, grid.rowCursorTimerRunning, grid.selectionTop);
     context.topVisibleRow = grid.topVisibleRow;
     GeneratorFields g = fields();
-    const ExpansionResult result = expandSequence(state_, g, undoRecord_, context);
+    const ExpansionResult result = expandSequence(document_, registers_, g, undoRecord_, context);
     showFields(g);
     switch (result.outcome) {
     case ExpansionOutcome::StartEqualsEnd:
@@ -412,16 +412,16 @@ void GeneratorPanel::ok()
     refresh();
     numberingState_ = result.numberingState;
     focusWireText();
-    if (!state_.stringInsertMode)
+    if (!document_.stringInsertMode)
         Q_EMIT rowCursorFollowRequested();
 }
 
 void GeneratorPanel::undo()
 {
-    if (!state_.generatorUndoVisible)
+    if (!document_.history.generatorUndoVisible())
         return;
     const GridPosition grid = gridPosition_ ? gridPosition_() : GridPosition{};
-    const GeneratorUndoResult result = undoGeneration(state_, undoRecord_, grid.topVisibleRow);
+    const GeneratorUndoResult result = undoGeneration(document_, undoRecord_, grid.topVisibleRow);
     GeneratorFields g = undoRecord_.fields;
     g.serialFirstPriorityShown = undoRecord_.serialFirstPriorityState >= 1;
     g.serialFirstPriority = undoRecord_.serialFirstPriorityState == 2;

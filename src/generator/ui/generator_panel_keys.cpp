@@ -1,6 +1,6 @@
 #include "generator/ui/generator_panel.h"
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "generator/field_rules.h"
 #include "generator/numbering_marks.h"
 #include "generator/ui/generator_panel_parts.h"
@@ -143,7 +143,7 @@ bool GeneratorPanel::keyPress(PanelField f, QKeyEvent* key)
         return !(ch && rangeFieldAccepts(mode, *ch));
     }
     if (isCountField(f)) {
-        if (f == F::Count1 && state_.list.layout() == CountBoxMode::Text)
+        if (f == F::Count1 && document_.list.layout() == CountBoxMode::Text)
             return false;
         return !isDigitKey(typed);
     }
@@ -288,7 +288,7 @@ void GeneratorPanel::enterInWireText(PanelField f)
     const std::string t = bytes(f);
     const size_t caret = caretBytes(f);
     const F afterBracket =
-        state_.list.layout() == CountBoxMode::Text ? F::Count1 : F::NumberingEnd;
+        document_.list.layout() == CountBoxMode::Text ? F::Count1 : F::NumberingEnd;
     switch (bracketEnter(t, caret)) {
     case BracketEnter::EmptyBracket: numberingState_ = true; return;
     case BracketEnter::Close: {

@@ -1,8 +1,5 @@
 #include "generator/ui/preset_panel.h"
 
-#include "app/program_state.h"
-#include "app/settings_file.h"
-#include "app/ui/settings_saving.h"
 #include "files/ui/problem_text.h"
 #include "generator/text_registers.h"
 #include "generator/ui/generator_panel.h"
@@ -10,6 +7,7 @@
 #include "generator/ui/serial_buttons.h"
 #include "generator/ui/serial_settings_panel.h"
 #include "platform/dialogs.h"
+#include "settings/settings_file.h"
 #include "text/ui/qt_text.h"
 
 #include <QCheckBox>
@@ -44,18 +42,21 @@ GeneratorInput inputOf(const GeneratorPanel& panel)
 
 }  // namespace
 
-PresetPanel::PresetPanel(app::ProgramState& state, app::SettingsFile& settings,
-                         QString settingsPath, GeneratorPanel& generator, SerialButtons& buttons,
-                         platform::Dialogs& dialogs, QWidget* parent)
+PresetPanel::PresetPanel(TextRegisters& textRegisters, bool& settingsOpen,
+                         settings::SettingsFile& settings, QString settingsPath,
+                         std::function<bool()> maySaveSettings, GeneratorPanel& generator,
+                         SerialButtons& buttons, platform::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent),
-      state_(state),
+      textRegisters_(textRegisters),
+      settingsOpen_(settingsOpen),
       settings_(settings),
       settingsPath_(std::move(settingsPath)),
+      maySaveSettings_(std::move(maySaveSettings)),
       generator_(generator),
       buttons_(buttons),
       dialogs_(dialogs)
 {
-    TextRegisters& registers = state_.textRegisters;
+    TextRegisters& registers = textRegisters_;
     for (int k = 0; k < TextRegisters::kCount; ++k)
         registers.setText(k, settings_.textRegister(k));
 
@@ -101,14 +102,14 @@ PresetPanel::PresetPanel(app::ProgramState& state, app::SettingsFile& settings,
 
 bool PresetPanel::settingsOpen() const
 {
-    return state_.serialSettingsOpen;
+    return settingsOpen_;
 }
 
 void PresetPanel::openSettings()
 {
-    if (state_.serialSettingsOpen)
+    if (settingsOpen_)
         return;
-    state_.serialSettingsOpen = true;
+    settingsOpen_ = true;
     if (!settingsBox_->isChecked()) {
         const QSignalBlocker block(settingsBox_);
         settingsBox_->setChecked(true);
@@ -119,9 +120,9 @@ void PresetPanel::openSettings()
 
 void PresetPanel::closeSettings()
 {
-    if (!state_.serialSettingsOpen)
+    if (!settingsOpen_)
         return;
-    state_.serialSettingsOpen = false;
+    settingsOpen_ = false;
     if (settingsBox_->isChecked()) {
         const QSignalBlocker block(settingsBox_);
         settingsBox_->setChecked(false);
@@ -139,7 +140,7 @@ void PresetPanel::saveSettingsFile()
 {
     // A file that could not be read at start-up is replaced only with the user's Yes; the
     // program's close asks again.
-    if (!app::ui::mayReplaceSettingsFile(settings_, settingsPath_, dialogs_, window()))
+    if (maySaveSettings_ && !maySaveSettings_())
         return;
     const files::WriteResult written = settings_.save(settingsPath_.toStdString());
     if (written.ok())
@@ -150,9 +151,9 @@ void PresetPanel::saveSettingsFile()
                                        files::ui::problemText(*written.problem)));
 }
 
-void PresetPanel::writeSettings(app::SettingsFile& settings) const
+void PresetPanel::writeSettings(settings::SettingsFile& settings) const
 {
-    const TextRegisters& registers = state_.textRegisters;
+    const TextRegisters& registers = textRegisters_;
     for (int k = 0; k < TextRegisters::kCount; ++k)
         settings.setTextRegister(k, registers.text(k));
     if (auto table = text::fromQString(settingsPanel_->destinationTable()))
@@ -167,7 +168,7 @@ void PresetPanel::refresh()
 
 void PresetPanel::copyToRegisters()
 {
-    if (state_.textRegisters.copy(inputOf(generator_)) == TextRegisters::CopyOutcome::Stored) {
+    if (textRegisters_.copy(inputOf(generator_)) == TextRegisters::CopyOutcome::Stored) {
         closeSettings();
         refresh();
     }
@@ -176,10 +177,10 @@ void PresetPanel::copyToRegisters()
 
 void PresetPanel::allClear()
 {
-    if (!state_.serialSettingsOpen &&
+    if (!settingsOpen_ &&
         dialogs_.ask(window(), QStringLiteral("テキストボックスA～Zの\r\n文字列を削除しますか？"),
                      platform::Dialogs::Buttons::YesCancel) == platform::Dialogs::Answer::Yes) {
-        state_.textRegisters.clearAll();
+        textRegisters_.clearAll();
         refresh();
     }
     generator_.focusWireText();
@@ -187,7 +188,7 @@ void PresetPanel::allClear()
 
 void PresetPanel::historyModeToggled(bool on)
 {
-    state_.textRegisters.setHistoryMode(on);
+    textRegisters_.setHistoryMode(on);
     // Kept in the image at once, so that showing the window again (after blue mode) reads
     // the state the user chose rather than the one of the last close.
     settings_.setHistoryMode(on);

@@ -9,10 +9,9 @@ class QCheckBox;
 class QPushButton;
 class QStackedWidget;
 
-namespace app {
+namespace settings {
 class SettingsFile;
-struct ProgramState;
-}  // namespace app
+}
 namespace platform {
 class Dialogs;
 }
@@ -23,6 +22,7 @@ class GeneratorPanel;
 class RegisterPanel;
 class SerialButtons;
 class SerialSettingsPanel;
+class TextRegisters;
 
 // The area beside the generator that holds the text registers A-Z, or, while "設定" is
 // checked, the serial buttons' settings in their place; with the copy button, "All Clear"
@@ -32,7 +32,11 @@ class PresetPanel final : public QWidget {
     Q_OBJECT
 
 public:
-    PresetPanel(app::ProgramState& state, app::SettingsFile& settings, QString settingsPath,
+    // The registers and the open flag of the settings are the program's, kept across the
+    // panel; `maySaveSettings` is asked before the settings file is written (false keeps the
+    // file as it is).
+    PresetPanel(TextRegisters& textRegisters, bool& settingsOpen, settings::SettingsFile& settings,
+                QString settingsPath, std::function<bool()> maySaveSettings,
                 GeneratorPanel& generator, SerialButtons& buttons, platform::Dialogs& dialogs,
                 QWidget* parent = nullptr);
 
@@ -56,7 +60,7 @@ public:
 
     // At the program's close: registers into lines 20-45, the destination into 46, history
     // mode into 47.
-    void writeSettings(app::SettingsFile& settings) const;
+    void writeSettings(settings::SettingsFile& settings) const;
 
     // Repaints the registers from their state (texts, fixed flags, colours).
     void refresh();
@@ -71,9 +75,11 @@ private:
     void historyModeToggled(bool on);
     void saveSettingsFile();
 
-    app::ProgramState& state_;
-    app::SettingsFile& settings_;
+    TextRegisters& textRegisters_;
+    bool& settingsOpen_;
+    settings::SettingsFile& settings_;
     QString settingsPath_;
+    std::function<bool()> maySaveSettings_;
     GeneratorPanel& generator_;
     SerialButtons& buttons_;
     platform::Dialogs& dialogs_;

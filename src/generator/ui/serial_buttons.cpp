@@ -1,9 +1,9 @@
 #include "generator/ui/serial_buttons.h"
 
-#include "app/settings_file.h"
 #include "generator/serial_definition.h"
 #include "generator/ui/generator_panel.h"
 #include "platform/dialogs.h"
+#include "settings/settings_file.h"
 #include "text/ui/qt_text.h"
 
 #include <QGridLayout>
@@ -37,7 +37,7 @@ QString caption(const std::string& definition)
 
 }  // namespace
 
-SerialButtons::SerialButtons(GeneratorPanel& panel, const app::SettingsFile& settings,
+SerialButtons::SerialButtons(GeneratorPanel& panel, const settings::SettingsFile& settings,
                              platform::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), panel_(panel), settings_(settings), dialogs_(dialogs)
 {

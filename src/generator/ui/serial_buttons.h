@@ -6,7 +6,7 @@
 
 class QPushButton;
 
-namespace app {
+namespace settings {
 class SettingsFile;
 }
 namespace platform {
@@ -24,7 +24,7 @@ class SerialButtons final : public QWidget {
     Q_OBJECT
 
 public:
-    SerialButtons(GeneratorPanel& panel, const app::SettingsFile& settings,
+    SerialButtons(GeneratorPanel& panel, const settings::SettingsFile& settings,
                   platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Slot 1 .. 20.
@@ -40,7 +40,7 @@ public:
 
 private:
     GeneratorPanel& panel_;
-    const app::SettingsFile& settings_;
+    const settings::SettingsFile& settings_;
     platform::Dialogs& dialogs_;
     std::array<QPushButton*, 20> buttons_{};
 };

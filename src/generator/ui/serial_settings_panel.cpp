@@ -1,10 +1,10 @@
 #include "generator/ui/serial_settings_panel.h"
 
-#include "app/settings_file.h"
-#include "generator/serial_definition.h"
 #include "ctk/ui/destination_box.h"
+#include "generator/serial_definition.h"
 #include "generator/ui/generator_panel.h"
 #include "platform/qt/event_filters.h"
+#include "settings/settings_file.h"
 #include "text/ui/cp932_validator.h"
 #include "text/ui/qt_text.h"
 
@@ -144,7 +144,7 @@ SerialSettingsPanel::~SerialSettingsPanel()
     platform::qt::removeEventFiltersOfTree(this);  // the application's filter included
 }
 
-void SerialSettingsPanel::load(const app::SettingsFile& settings)
+void SerialSettingsPanel::load(const settings::SettingsFile& settings)
 {
     for (int slot = 1; slot <= kSerialButtonCount; ++slot) {
         QLineEdit* box = definitions_[slot - 1];
@@ -155,7 +155,7 @@ void SerialSettingsPanel::load(const app::SettingsFile& settings)
         setDestinationTable(text::toQString(settings.destinationTable()));
 }
 
-void SerialSettingsPanel::store(app::SettingsFile& settings) const
+void SerialSettingsPanel::store(settings::SettingsFile& settings) const
 {
     // A box shows its line cut to the box's length and decoded to Unicode; only a box whose
     // text was changed is written back, so a line the user did not edit keeps its bytes. The

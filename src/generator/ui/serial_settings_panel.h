@@ -7,7 +7,7 @@
 class QComboBox;
 class QLineEdit;
 
-namespace app {
+namespace settings {
 class SettingsFile;
 }
 namespace ctk::ui {
@@ -38,10 +38,10 @@ public:
     QWidget* destinationArea() const { return destinationArea_; }
 
     // The boxes receive settings lines 0-19; the destination box line 46 when it holds text.
-    void load(const app::SettingsFile& settings);
+    void load(const settings::SettingsFile& settings);
     // Lines 0-19 from the boxes whose text changed since load, and line 46 from the
     // destination box.
-    void store(app::SettingsFile& settings) const;
+    void store(settings::SettingsFile& settings) const;
 
     // The destination box's text, one of "Table 0" .. "Table 20" or empty.
     QString destinationTable() const;

@@ -34,8 +34,8 @@ QColor CellDelegate::selectionColour()
     return {221, 244, 247};
 }
 
-CellDelegate::CellDelegate(app::ProgramState& state, QObject* parent)
-    : QStyledItemDelegate(parent), state_(state)
+CellDelegate::CellDelegate(ListDocument& document, QObject* parent)
+    : QStyledItemDelegate(parent), document_(document)
 {
 }
 
@@ -44,7 +44,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 {
     const bool marked = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
     painter->save();
-    painter->fillRect(option.rect, marked ? selectionColour() : background(state_.fullWidthMode));
+    painter->fillRect(option.rect, marked ? selectionColour() : background(document_.fullWidthMode));
     painter->setClipRect(option.rect);
     painter->setFont(option.font);
     painter->setPen(Qt::black);
@@ -63,14 +63,14 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     editor->setValidator(new text::Cp932Validator(editor));
     const int column = index.column() + 1;
     editor->setProperty(kColumnProperty, column);
-    const CountBoxMode mode = state_.list.layout();
-    const bool markerMode = state_.gridMode == app::GridMode::LineBreakMarker ||
-                            state_.gridMode == app::GridMode::NumberingMarker;
+    const CountBoxMode mode = document_.list.layout();
+    const bool markerMode = document_.gridMode == GridMode::LineBreakMarker ||
+                            document_.gridMode == GridMode::NumberingMarker;
     // Free input (an input method for Japanese) only where any text is taken.
     const bool freeText = acceptedCharacters(mode, column).empty() && !(markerMode && column <= 3);
     editor->setAttribute(Qt::WA_InputMethodEnabled, freeText);
     editor->installEventFilter(const_cast<CellDelegate*>(this));
-    if (state_.gridMode == app::GridMode::Edit)
+    if (document_.gridMode == GridMode::Edit)
         Q_EMIT editStarted();
     return editor;
 }
@@ -91,7 +91,7 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (value == index.data(Qt::EditRole).toString())
         return;
     // Pasted text passes no key filter: refuse it whole when the cell does not take it.
-    if (!typedTextAccepted(state_.list.layout(), index.column() + 1, value))
+    if (!typedTextAccepted(document_.list.layout(), index.column() + 1, value))
         return;
     if (model->setData(index, value, Qt::EditRole))
         Q_EMIT editCommitted();
@@ -108,7 +108,7 @@ bool CellDelegate::eventFilter(QObject* watched, QEvent* event)
     const QVariant column = watched->property(kColumnProperty);
     if (!column.isValid())
         return QStyledItemDelegate::eventFilter(watched, event);
-    const CountBoxMode mode = state_.list.layout();
+    const CountBoxMode mode = document_.list.layout();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();

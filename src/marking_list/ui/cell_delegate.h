@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 
 #include <QStyledItemDelegate>
 
@@ -15,7 +15,7 @@ public:
     static QColor background(bool fullWidthMode);
     static QColor selectionColour();
 
-    CellDelegate(app::ProgramState& state, QObject* parent = nullptr);
+    CellDelegate(ListDocument& document, QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -37,7 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    app::ProgramState& state_;
+    ListDocument& document_;
 };
 
 }  // namespace marking_list::ui

@@ -2,6 +2,7 @@
 
 #include "marking_list/cell_input.h"
 #include "marking_list/grid_mode_rules.h"
+#include "marking_list/list_undo.h"
 #include "marking_list/marker_rules.h"
 #include "marking_list/ui/grid_menu.h"
 #include "marking_list/ui/line_break_panel.h"
@@ -23,7 +24,6 @@ namespace marking_list::ui {
 
 namespace {
 
-using app::GridMode;
 using Item = GridMenu::Item;
 
 const char* const kWatchedProperty = "velmoraMarkerWatched";
@@ -69,8 +69,8 @@ std::string cp932(const QLineEdit* editor)
 
 }  // namespace
 
-GridModes::GridModes(app::ProgramState& state, platform::Dialogs& dialogs, const Parts& parts, QObject* parent)
-    : QObject(parent), state_(state), dialogs_(dialogs), parts_(parts)
+GridModes::GridModes(ListDocument& document, platform::Dialogs& dialogs, const Parts& parts, QObject* parent)
+    : QObject(parent), document_(document), dialogs_(dialogs), parts_(parts)
 {
     markerTimer_.setSingleShot(true);
     markerTimer_.setInterval(kMarkerInterval);
@@ -85,7 +85,7 @@ GridModes::GridModes(app::ProgramState& state, platform::Dialogs& dialogs, const
     TextOperationsPanel* text = parts_.textPanel;
     text->setCellCharacters([this] {
         const int column = parts_.grid->selectionLeftColumn();
-        return QString::fromLatin1(acceptedCharacters(state_.list.layout(), column < 1 ? 1 : column));
+        return QString::fromLatin1(acceptedCharacters(document_.list.layout(), column < 1 ? 1 : column));
     });
     connect(text, &TextOperationsPanel::okClicked, this, &GridModes::runTextOperation);
     connect(text, &TextOperationsPanel::undoClicked, this, &GridModes::panelUndo);
@@ -94,14 +94,15 @@ GridModes::GridModes(app::ProgramState& state, platform::Dialogs& dialogs, const
     if (parts_.halfWidthButton) {
         parts_.halfWidthButton->setToolTip(QStringLiteral("グリッド内の全角文字を半角に変換します"));
         connect(parts_.halfWidthButton, &QPushButton::clicked, this, &GridModes::convertToHalfWidth);
-        parts_.halfWidthButton->setVisible(state_.fullWidthMode);
+        parts_.halfWidthButton->setVisible(document_.fullWidthMode);
         connect(parts_.grid, &MarkingGrid::fullWidthModeChanged, parts_.halfWidthButton, &QWidget::setVisible);
     }
     connect(this, &GridModes::undoStateChanged, this, [this] {
-        parts_.menu->setWanted(Item::Undo, state_.undoEnabled);
-        parts_.menu->setWanted(Item::Redo, state_.redoEnabled);
-        parts_.textPanel->setUndoEnabled(state_.textPanelUndoEnabled);
-        parts_.lineBreakPanel->setUndoEnabled(state_.textPanelUndoEnabled);
+        const UndoHistory& history = document_.history;
+        parts_.menu->setWanted(Item::Undo, history.undoEnabled());
+        parts_.menu->setWanted(Item::Redo, history.redoEnabled());
+        parts_.textPanel->setUndoEnabled(history.textPanelUndoEnabled());
+        parts_.lineBreakPanel->setUndoEnabled(history.textPanelUndoEnabled());
     });
     applyLook();
 }
@@ -123,7 +124,7 @@ void GridModes::startMode(GridMode mode)
     gridMenuOpen_ = false;
     if (QLineEdit* editor = openEditor())
         commitEditor(editor);
-    state_.gridMode = mode;
+    document_.gridMode = mode;
     markerText_.reset();
     clearNumberingSteps();
     applyLook();
@@ -131,24 +132,23 @@ void GridModes::startMode(GridMode mode)
     if (mode == GridMode::Edit) {
         enableUndoAfterGeneratorInput();
     } else {
-        // Marks are not undone step by step.
-        state_.undoEnabled = false;
-        state_.redoEnabled = false;
+        document_.history.markerModeBegins();
         Q_EMIT undoStateChanged();
     }
 }
 
 void GridModes::switchOff()
 {
-    state_.gridMode = GridMode::None;
+    document_.gridMode = GridMode::None;
     markerText_.reset();
     clearNumberingSteps();
     applyLook();
-    if (!state_.stringInsertMode)
+    if (!document_.stringInsertMode)
         parts_.grid->rowCursorTimer().start();
     setEditing(false);
-    parts_.menu->setWanted(Item::Edit, !state_.list.isEmpty());
-    const bool marks = !state_.list.isEmpty() && !state_.fullWidthMode && state_.list.layout() != CountBoxMode::Text;
+    parts_.menu->setWanted(Item::Edit, !document_.list.isEmpty());
+    const bool marks =
+        !document_.list.isEmpty() && !document_.fullWidthMode && document_.list.layout() != CountBoxMode::Text;
     parts_.menu->setWanted(Item::LineBreakMark, marks);
     parts_.menu->setWanted(Item::NumberingMark, marks);
 }
@@ -164,16 +164,14 @@ void GridModes::endModes()
 
 void GridModes::enableUndoAfterGeneratorInput()
 {
-    if (state_.generatorUndoVisible && !state_.undoEnabled) {
-        state_.undoEnabled = true;
+    if (document_.history.offerGeneratorUndo())
         Q_EMIT undoStateChanged();
-    }
 }
 
 void GridModes::pressF2()
 {
     ModeKeyContext c;
-    c.mode = state_.gridMode;
+    c.mode = document_.gridMode;
     c.editItemEnabled = parts_.menu->isWanted(Item::Edit);
     c.gridMenuOpen = gridMenuOpen_;
     const ModeKeyOutcome outcome = marking_list::pressF2(c);
@@ -186,11 +184,11 @@ void GridModes::pressF2()
 void GridModes::pressF3()
 {
     ModeKeyContext c;
-    c.layout = state_.list.layout();
-    c.mode = state_.gridMode;
+    c.layout = document_.list.layout();
+    c.mode = document_.gridMode;
     c.lineBreakItemEnabled = parts_.menu->isWanted(Item::LineBreakMark);
     c.numberingItemEnabled = parts_.menu->isWanted(Item::NumberingMark);
-    c.listShown = !state_.list.isEmpty();
+    c.listShown = !document_.list.isEmpty();
     c.gridMenuOpen = gridMenuOpen_;
     const ModeKeyOutcome outcome = marking_list::pressF3(c);
     if (outcome.fullWidthRefused)
@@ -207,20 +205,20 @@ void GridModes::pressF3()
 void GridModes::generatorFocused()
 {
     enableUndoAfterGeneratorInput();
-    const GridMode mode = state_.gridMode;
+    const GridMode mode = document_.gridMode;
     if (mode != GridMode::Edit && mode != GridMode::LineBreakMarker)
         return;
     if (!gridMenuOpen_)
-        state_.listSnapshot = state_.list.snapshot(parts_.grid->selectionTopRow());
+        takeSnapshot(document_, parts_.grid->selectionTopRow());
     switchOff();
 }
 
 void GridModes::gridFocusLost()
 {
     enableUndoAfterGeneratorInput();
-    if (state_.gridMode != GridMode::NumberingMarker || gridMenuOpen_)
+    if (document_.gridMode != GridMode::NumberingMarker || gridMenuOpen_)
         return;
-    state_.listSnapshot = state_.list.snapshot(parts_.grid->selectionTopRow());
+    takeSnapshot(document_, parts_.grid->selectionTopRow());
     switchOff();
 }
 
@@ -243,9 +241,10 @@ void GridModes::onFocusChanged(QWidget* old, QWidget* now)
 
 void GridModes::applyLook()
 {
-    const GridMode mode = state_.gridMode;
+    const GridMode mode = document_.gridMode;
     MarkingGrid* grid = parts_.grid;
-    grid->listModel()->setColumn1Header(column1Header(mode, state_.stringInsertMode, state_.list.layout()));
+    grid->listModel()->setColumn1Header(
+        column1Header(mode, document_.stringInsertMode, document_.list.layout()));
     grid->refreshFixedColour();
     if (const auto colour = fixedColour(mode)) {
         for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()}) {
@@ -269,7 +268,7 @@ void GridModes::setEditing(bool on)
 {
     if (on)
         parts_.grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
-    else if (state_.gridMode == GridMode::Edit)
+    else if (document_.gridMode == GridMode::Edit)
         parts_.grid->refreshEditTriggers();  // typing and double clicks open the editor
     else
         parts_.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -280,7 +279,7 @@ void GridModes::setEditing(bool on)
 void GridModes::markerTick()
 {
     clickInProgress_ = false;
-    if (state_.gridMode == GridMode::Edit)
+    if (document_.gridMode == GridMode::Edit)
         setEditing(true);
 }
 
@@ -329,11 +328,11 @@ bool GridModes::markerPress(const QPoint& at)
         return true;
     clickInProgress_ = true;
     gridMenuOpen_ = false;
-    state_.generatorUndoVisible = false;
+    document_.history.hideGeneratorUndo();
     Q_EMIT undoStateChanged();
 
     const int row = index.row() + 1;
-    const std::string before = state_.list.cell(1, row);
+    const std::string before = document_.list.cell(1, row);
     markerText_ = before;
     markerRow_ = row;
 
@@ -345,7 +344,7 @@ bool GridModes::markerPress(const QPoint& at)
     }
     const size_t caret = static_cast<size_t>(std::max(0, editor->cursorPositionAt(editor->mapFrom(grid->viewport(), at))));
 
-    const bool numbering = state_.gridMode == GridMode::NumberingMarker;
+    const bool numbering = document_.gridMode == GridMode::NumberingMarker;
     const MarkerClick click = numbering ? clickNumbering(before, caret) : clickLineBreak(before, caret);
     editor->setText(text::toQString(click.text));
     editor->setCursorPosition(static_cast<int>(click.caret));
@@ -367,7 +366,7 @@ bool GridModes::markerPress(const QPoint& at)
     }
     // After the commit: a change of the row refreshes an open editor from the list.
     if (numbering && hasNoBracket(click.text))
-        state_.list.setCell(numberingEndColumn(state_.list.layout()), row, std::string());
+        document_.list.setCell(numberingEndColumn(document_.list.layout()), row, std::string());
     markerTimer_.start();
     return true;
 }
@@ -387,7 +386,7 @@ void GridModes::watchEditor(QLineEdit* editor)
 
 void GridModes::guardFullWidth(QLineEdit* editor)
 {
-    if (!markerMode(state_.gridMode))
+    if (!markerMode(document_.gridMode))
         return;
     const std::optional<std::string> typed = text::fromQString(editor->text());
     if (typed && !text::isFullWidth(*typed))
@@ -396,7 +395,7 @@ void GridModes::guardFullWidth(QLineEdit* editor)
     closeEditorUnchanged(editor);
     setEditing(false);
     if (markerText_ && markerRow_ == row)
-        state_.list.setCell(1, row, *markerText_);
+        document_.list.setCell(1, row, *markerText_);
     dialogs_.inform(parts_.grid->window(), messages::fullWidthTyped());
 }
 
@@ -431,7 +430,7 @@ bool GridModes::numberingKey(QLineEdit* editor, QKeyEvent* event)
     const bool control = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     if (typed.isEmpty() || !typed.at(0).isPrint() || control)
         return false;  // Backspace, arrows and the like
-    const bool count = step_ != NumberingStep::None && isCountColumn(state_.list.layout(), column);
+    const bool count = step_ != NumberingStep::None && isCountColumn(document_.list.layout(), column);
     for (const QChar c : typed) {
         const char ch = c.toLatin1();
         if (c.unicode() > 0x7F || !(count ? isDecimalDigit(ch) : isHexDigit(ch)))
@@ -445,7 +444,7 @@ void GridModes::numberingEnter(QLineEdit* editor)
     const QModelIndex at = parts_.grid->currentIndex();
     const int column = at.column() + 1;
     const int row = at.row() + 1;
-    const CountBoxMode layout = state_.list.layout();
+    const CountBoxMode layout = document_.list.layout();
     const int endColumn = numberingEndColumn(layout);
     if (column == 1 && row == markedRow_ && step_ == NumberingStep::None && !clickInProgress_) {
         if (const auto closed = closeBracketAtCaret(cp932(editor), static_cast<size_t>(editor->cursorPosition()))) {
@@ -473,7 +472,7 @@ void GridModes::numberingEnter(QLineEdit* editor)
 
 bool GridModes::eventFilter(QObject* watched, QEvent* event)
 {
-    const GridMode mode = state_.gridMode;
+    const GridMode mode = document_.gridMode;
     if (watched == parts_.grid->viewport()) {
         if (!markerMode(mode))
             return false;

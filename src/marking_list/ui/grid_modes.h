@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "marking_list/ui/text_operations_panel.h"
 
 #include <QObject>
@@ -47,14 +47,14 @@ public:
         QWidget* generator = nullptr;      // its input fields taking the focus end the modes
     };
 
-    GridModes(app::ProgramState& state, platform::Dialogs& dialogs, const Parts& parts,
+    GridModes(ListDocument& document, platform::Dialogs& dialogs, const Parts& parts,
               QObject* parent = nullptr);
     ~GridModes() override;
 
     // Gives the focus back to the generator's wire text.
     void setBackToGenerator(std::function<void()> back);
 
-    void startMode(app::GridMode mode);
+    void startMode(GridMode mode);
     // Every mode off, the look back to normal, the focus back to the generator.
     void endModes();
     void pressF2();
@@ -112,7 +112,7 @@ private:
     void finishOperation(const TextOpResult& result, const std::string& before,
                          const QString& notFound, QString (*done)(int));
 
-    app::ProgramState& state_;
+    ListDocument& document_;
     platform::Dialogs& dialogs_;
     Parts parts_;
     std::function<void()> backToGenerator_;

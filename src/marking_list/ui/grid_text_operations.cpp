@@ -35,12 +35,7 @@ void GridModes::finishOperation(const TextOpResult& result, const std::string& b
         dialogs_.inform(window, notFound);
         return;
     }
-    state_.generatorUndoVisible = false;
-    state_.undoEnabled = false;
-    state_.redoEnabled = false;
-    state_.undoSnapshot = before;
-    state_.snapshotRequested = true;
-    state_.textPanelUndoEnabled = true;
+    document_.history.textPanelChange(before);
     parts_.grid->viewport()->update();
     Q_EMIT undoStateChanged();
     dialogs_.inform(window, done(result.changedCells));
@@ -49,25 +44,26 @@ void GridModes::finishOperation(const TextOpResult& result, const std::string& b
 void GridModes::runTextOperation(TextOperationsPanel::Operation operation)
 {
     const TargetCells cells = selectedCells();
-    const std::string before = state_.list.snapshot(cells.topRow);
+    const std::string before = document_.list.snapshot(cells.topRow);
     TextOperationsPanel* panel = parts_.textPanel;
     switch (operation) {
     case TextOperationsPanel::Operation::Replace: {
         const auto in = panel->replaceInput();
-        finishOperation(replaceInCells(state_.list, cells, in.target, in.occurrence, in.replacement), before,
+        finishOperation(replaceInCells(document_.list, cells, in.target, in.occurrence, in.replacement),
+                        before,
                         messages::replaceNotFound(), &messages::replaced);
         break;
     }
     case TextOperationsPanel::Operation::Delete: {
         const auto in = panel->deleteInput();
-        finishOperation(deleteInCells(state_.list, cells, in.target, in.occurrence), before,
+        finishOperation(deleteInCells(document_.list, cells, in.target, in.occurrence), before,
                         messages::deleteNotFound(), &messages::deleted);
         break;
     }
     case TextOperationsPanel::Operation::Insert: {
         const InsertRequest in = panel->insertInput();
         const bool byKeyword = in.byKeyword && !in.keyword.empty();
-        finishOperation(insertInCells(state_.list, cells, in), before,
+        finishOperation(insertInCells(document_.list, cells, in), before,
                         byKeyword ? messages::keywordNotFound() : messages::positionNotFound(), &messages::inserted);
         break;
     }
@@ -77,8 +73,9 @@ void GridModes::runTextOperation(TextOperationsPanel::Operation operation)
 void GridModes::runBulkLineBreak()
 {
     const TargetCells cells = selectedCells();
-    const std::string before = state_.list.snapshot(cells.topRow);
-    finishOperation(insertLineBreaks(state_.list, cells.topRow, cells.bottomRow, parts_.lineBreakPanel->request()),
+    const std::string before = document_.list.snapshot(cells.topRow);
+    finishOperation(
+        insertLineBreaks(document_.list, cells.topRow, cells.bottomRow, parts_.lineBreakPanel->request()),
                     before, messages::lineBreakNotFound(), &messages::lineBreaksInserted);
 }
 
@@ -86,7 +83,7 @@ void GridModes::panelUndo()
 {
     MarkingGrid* grid = parts_.grid;
     const RestoreResult result =
-        undo(state_, grid->selectionTopRow(), grid->topVisibleRow(), UndoSource::TextPanel);
+        undo(document_, grid->selectionTopRow(), grid->topVisibleRow(), UndoSource::TextPanel);
     if (result.outcome == UndoOutcome::NotOffered)
         return;
     grid->selectCell(1, result.selectRow);
@@ -96,14 +93,8 @@ void GridModes::panelUndo()
 
 void GridModes::convertToHalfWidth()
 {
-    state_.generatorUndoVisible = false;
-    state_.snapshotRequested = true;
-    state_.undoEnabled = true;
-    state_.redoEnabled = false;
-    const std::string before = state_.list.snapshot(state_.list.nextFreeRow());
-    if (before != state_.undoSnapshot)
-        state_.undoSnapshot = before;
-    convertListToHalfWidth(state_.list);
+    document_.history.changeDoneBeforeRepaint(document_.list.snapshot(document_.list.nextFreeRow()));
+    convertListToHalfWidth(document_.list);
     parts_.grid->viewport()->update();
     Q_EMIT undoStateChanged();
     if (backToGenerator_)

@@ -1,6 +1,6 @@
 #include "marking_list/ui/list_commands.h"
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "marking_list/clipboard_commands.h"
 #include "marking_list/list_undo.h"
 #include "marking_list/row_commands.h"
@@ -34,16 +34,16 @@ QString withCrLf(const QString& text)
 
 }  // namespace
 
-ListCommands::ListCommands(app::ProgramState& state, platform::Dialogs& dialogs,
+ListCommands::ListCommands(ListDocument& document, platform::Dialogs& dialogs,
                            platform::Clipboard& clipboard, GridAccess& grid, QWidget* dialogParent)
-    : state_(state), dialogs_(dialogs), clipboard_(clipboard), grid_(grid), dialogParent_(dialogParent)
+    : document_(document), dialogs_(dialogs), clipboard_(clipboard), grid_(grid), dialogParent_(dialogParent)
 {
 }
 
 void ListCommands::deleteLastRow()
 {
     const auto result =
-        marking_list::deleteLastRow(state_, grid_.selection().top, grid_.topVisibleRow());
+        marking_list::deleteLastRow(document_, grid_.selection().top, grid_.topVisibleRow());
     grid_.setTopVisibleRow(result.topVisibleRow);
     if (result.listNowEmpty)
         Q_EMIT listEmptied();
@@ -53,9 +53,9 @@ void ListCommands::deleteLastRow()
 
 void ListCommands::deleteAll()
 {
-    if (!state_.list.isEmpty() &&
+    if (!document_.list.isEmpty() &&
         dialogs_.ask(dialogParent_, messages::deleteAllQuestion(), Buttons::YesCancel) == Answer::Yes) {
-        const auto result = marking_list::deleteAllRows(state_, grid_.selection().top);
+        const auto result = marking_list::deleteAllRows(document_, grid_.selection().top);
         grid_.setTopVisibleRow(1);
         Q_EMIT listEmptied();
         if (result.stringInsertSwitchedOff)
@@ -67,7 +67,7 @@ void ListCommands::deleteAll()
 
 void ListCommands::insertRows()
 {
-    if (marking_list::insertRows(state_, grid_.selection()) == InsertRowsOutcome::WouldPushRowsOut) {
+    if (marking_list::insertRows(document_, grid_.selection()) == InsertRowsOutcome::WouldPushRowsOut) {
         dialogs_.inform(dialogParent_, messages::insertRowsWouldOverflow());
         return;
     }
@@ -76,19 +76,19 @@ void ListCommands::insertRows()
 
 void ListCommands::deleteRows()
 {
-    marking_list::deleteRows(state_, grid_.selection());
+    marking_list::deleteRows(document_, grid_.selection());
     Q_EMIT commandDone();
 }
 
 void ListCommands::reverse()
 {
-    if (marking_list::reverseRows(state_, grid_.selection().top))
+    if (marking_list::reverseRows(document_, grid_.selection().top))
         Q_EMIT commandDone();
 }
 
 void ListCommands::selectAll()
 {
-    if (const auto range = selectAllRange(state_)) {
+    if (const auto range = selectAllRange(document_)) {
         grid_.select(*range);
         Q_EMIT selectionMoved();
     }
@@ -96,19 +96,19 @@ void ListCommands::selectAll()
 
 void ListCommands::copy()
 {
-    clipboard_.setText(text::toQString(copyText(state_.list, grid_.selection())));
+    clipboard_.setText(text::toQString(copyText(document_.list, grid_.selection())));
 }
 
 void ListCommands::cut()
 {
-    clipboard_.setText(text::toQString(marking_list::cut(state_, grid_.selection())));
+    clipboard_.setText(text::toQString(marking_list::cut(document_, grid_.selection())));
     Q_EMIT commandDone();
 }
 
 void ListCommands::paste()
 {
-    if (state_.gridMode == app::GridMode::LineBreakMarker ||
-        state_.gridMode == app::GridMode::NumberingMarker || !clipboard_.hasText())
+    if (document_.gridMode == GridMode::LineBreakMarker ||
+        document_.gridMode == GridMode::NumberingMarker || !clipboard_.hasText())
         return;
     const auto text = text::fromQString(withCrLf(clipboard_.text()));
     if (!text) {
@@ -120,14 +120,14 @@ void ListCommands::paste()
         dialogs_.ask(dialogParent_, messages::pasteInsertQuestion(), Buttons::YesNo) == Answer::Yes
             ? PasteMode::Insert
             : PasteMode::Overwrite;
-    auto result = marking_list::paste(state_, *text, selection, mode, false);
+    auto result = marking_list::paste(document_, *text, selection, mode, false);
     if (result.outcome == PasteOutcome::NeedsOverLimitConsent) {
         const QString question = mode == PasteMode::Insert
                                      ? messages::pasteInsertOverLimit(result.questionCount)
                                      : messages::pasteOverwriteOverLimit(result.questionCount);
         if (dialogs_.ask(dialogParent_, question, Buttons::YesNo) != Answer::Yes)
             return;
-        result = marking_list::paste(state_, *text, selection, mode, true);
+        result = marking_list::paste(document_, *text, selection, mode, true);
     }
     Q_EMIT commandDone();
 }
@@ -135,7 +135,7 @@ void ListCommands::paste()
 void ListCommands::undo()
 {
     const auto result =
-        marking_list::undo(state_, grid_.selection().top, grid_.topVisibleRow());
+        marking_list::undo(document_, grid_.selection().top, grid_.topVisibleRow());
     switch (result.outcome) {
     case UndoOutcome::NotOffered:
         return;
@@ -161,7 +161,7 @@ void ListCommands::undo()
 
 void ListCommands::redo()
 {
-    const auto result = marking_list::redo(state_, grid_.selection().top, grid_.topVisibleRow());
+    const auto result = marking_list::redo(document_, grid_.selection().top, grid_.topVisibleRow());
     if (result.outcome == UndoOutcome::NotOffered)
         return;
     grid_.select({1, result.selectRow, 1, result.selectRow});
@@ -172,7 +172,7 @@ void ListCommands::redo()
 
 void ListCommands::setStringInsertMode(bool on)
 {
-    if (marking_list::setStringInsertMode(state_, on))
+    if (marking_list::setStringInsertMode(document_, on))
         Q_EMIT stringInsertModeChanged(on);
     Q_EMIT commandDone();
     Q_EMIT backToGenerator();

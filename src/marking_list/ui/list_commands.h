@@ -6,8 +6,8 @@
 
 class QWidget;
 
-namespace app {
-struct ProgramState;
+namespace marking_list {
+struct ListDocument;
 }
 namespace platform {
 class Clipboard;
@@ -34,7 +34,7 @@ class ListCommands final : public QObject {
     Q_OBJECT
 
 public:
-    ListCommands(app::ProgramState& state, platform::Dialogs& dialogs,
+    ListCommands(ListDocument& document, platform::Dialogs& dialogs,
                  platform::Clipboard& clipboard, GridAccess& grid, QWidget* dialogParent);
 
     void deleteLastRow();  // "一行削除"
@@ -61,11 +61,11 @@ Q_SIGNALS:
     // A command put the grid selection somewhere else.
     void selectionMoved();
     // After every command: the enabling of "元に戻す", "やり直し" and the generator's "取消"
-    // follows ProgramState.
+    // follows the undo history.
     void commandDone();
 
 private:
-    app::ProgramState& state_;
+    ListDocument& document_;
     platform::Dialogs& dialogs_;
     platform::Clipboard& clipboard_;
     GridAccess& grid_;

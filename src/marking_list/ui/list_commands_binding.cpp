@@ -1,6 +1,6 @@
 #include "marking_list/ui/list_commands_binding.h"
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "marking_list/ui/grid_menu.h"
 #include "marking_list/ui/list_commands.h"
 #include "marking_list/ui/list_messages.h"
@@ -16,14 +16,14 @@ namespace marking_list::ui {
 
 using Item = GridMenu::Item;
 
-ListCommandsBinding::ListCommandsBinding(ListPanel& panel, app::ProgramState& state,
+ListCommandsBinding::ListCommandsBinding(ListPanel& panel, ListDocument& document,
                                          platform::Dialogs& dialogs, platform::Clipboard& clipboard)
     : QObject(&panel),
       panel_(panel),
-      state_(state),
+      document_(document),
       clipboard_(clipboard),
       access_(std::make_unique<TableGridAccess>(*panel.grid())),
-      commands_(std::make_unique<ListCommands>(state, dialogs, clipboard, *access_, &panel))
+      commands_(std::make_unique<ListCommands>(document, dialogs, clipboard, *access_, &panel))
 {
     ListCommands& c = *commands_;
     panel.bindButton(ListPanel::Button::DeleteLast, [&c] { c.deleteLastRow(); });
@@ -59,15 +59,10 @@ ListCommandsBinding::ListCommandsBinding(ListPanel& panel, app::ProgramState& st
     connect(&c, &ListCommands::stringInsertModeChanged, this,
             &ListCommandsBinding::showStringInsertMode);
     // A moved row or a committed edit is a change like any command's.
-    connect(panel.grid(), &MarkingGrid::undoPointKept, this, [this] {
-        state_.undoEnabled = true;
-        state_.redoEnabled = false;
-        state_.generatorUndoVisible = false;
-        syncUndoItems();
-    });
+    connect(panel.grid(), &MarkingGrid::undoPointKept, this, &ListCommandsBinding::syncUndoItems);
     connect(panel.grid(), &MarkingGrid::mousePressed, this, [this, &menu] {
-        const bool marker = state_.gridMode == app::GridMode::LineBreakMarker ||
-                            state_.gridMode == app::GridMode::NumberingMarker;
+        const bool marker = document_.gridMode == GridMode::LineBreakMarker ||
+                            document_.gridMode == GridMode::NumberingMarker;
         if (marker)
             for (Item item : {Item::DeleteRows, Item::InsertRows, Item::Cut, Item::Copy})
                 menu.setWanted(item, false);
@@ -91,25 +86,25 @@ void ListCommandsBinding::syncMenu()
 void ListCommandsBinding::syncUndoItems()
 {
     GridMenu& menu = panel_.gridMenu();
-    const bool marker = state_.gridMode == app::GridMode::LineBreakMarker ||
-                        state_.gridMode == app::GridMode::NumberingMarker;
-    menu.setWanted(Item::Undo, state_.undoEnabled && !marker);
-    menu.setWanted(Item::Redo, state_.redoEnabled);
-    menu.setWanted(Item::StringInsertOff, state_.stringInsertMode);
-    menu.setWanted(Item::StringInsertOn, !state_.stringInsertMode && !state_.list.isEmpty());
+    const bool marker = document_.gridMode == GridMode::LineBreakMarker ||
+                        document_.gridMode == GridMode::NumberingMarker;
+    menu.setWanted(Item::Undo, document_.history.undoEnabled() && !marker);
+    menu.setWanted(Item::Redo, document_.history.redoEnabled());
+    menu.setWanted(Item::StringInsertOff, document_.stringInsertMode);
+    menu.setWanted(Item::StringInsertOn, !document_.stringInsertMode && !document_.list.isEmpty());
 }
 
 // "貼り付け(&P)" is offered while the clipboard holds text and no marker mode is on.
 void ListCommandsBinding::syncPaste()
 {
-    const bool marker = state_.gridMode == app::GridMode::LineBreakMarker ||
-                        state_.gridMode == app::GridMode::NumberingMarker;
+    const bool marker = document_.gridMode == GridMode::LineBreakMarker ||
+                        document_.gridMode == GridMode::NumberingMarker;
     panel_.gridMenu().setWanted(Item::Paste, clipboard_.hasText() && !marker);
 }
 
 void ListCommandsBinding::showStringInsertMode(bool on)
 {
-    const bool threeBox = state_.list.layout() == CountBoxMode::ThreeBox;
+    const bool threeBox = document_.list.layout() == CountBoxMode::ThreeBox;
     panel_.grid()->listModel()->setColumn1Header(on ? messages::stringInsertHeader(threeBox)
                                                     : messages::markingDataHeader(threeBox));
     panel_.grid()->refreshFixedColour();

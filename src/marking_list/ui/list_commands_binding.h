@@ -4,8 +4,8 @@
 
 #include <memory>
 
-namespace app {
-struct ProgramState;
+namespace marking_list {
+struct ListDocument;
 }
 namespace platform {
 class Clipboard;
@@ -24,7 +24,7 @@ class TableGridAccess;
 class ListCommandsBinding final : public QObject {
     Q_OBJECT
 public:
-    ListCommandsBinding(ListPanel& panel, app::ProgramState& state, platform::Dialogs& dialogs,
+    ListCommandsBinding(ListPanel& panel, ListDocument& document, platform::Dialogs& dialogs,
                         platform::Clipboard& clipboard);
     ~ListCommandsBinding() override;
 
@@ -41,7 +41,7 @@ private:
     void showStringInsertMode(bool on);
 
     ListPanel& panel_;
-    app::ProgramState& state_;
+    ListDocument& document_;
     platform::Clipboard& clipboard_;
     std::unique_ptr<TableGridAccess> access_;
     std::unique_ptr<ListCommands> commands_;

@@ -11,10 +11,10 @@ namespace marking_list::ui {
 
 using Item = GridMenu::Item;
 
-ListPanel::ListPanel(app::ProgramState& state, QWidget* parent)
+ListPanel::ListPanel(ListDocument& document, QWidget* parent)
     : QWidget(parent),
-      state_(state),
-      grid_(new MarkingGrid(state, this)),
+      document_(document),
+      grid_(new MarkingGrid(document, this)),
       menu_(new GridMenu(grid_)),
       deleteLast_(new QPushButton(QStringLiteral("一行削除"), this)),
       deleteAll_(new QPushButton(QStringLiteral("全行削除"), this))
@@ -47,7 +47,7 @@ ListPanel::ListPanel(app::ProgramState& state, QWidget* parent)
         menu_->setWanted(Item::Copy, holdsText);
     });
     connect(grid_, &MarkingGrid::fullWidthModeChanged, this, [this] {
-        applyStates(app::controlStates(state_, {}));
+        applyStates(marking_list::controlStates(document_, {}));
     });
     connect(grid_, &MarkingGrid::undoPointKept, this, [this] {
         menu_->setWanted(Item::Undo, true);
@@ -77,13 +77,13 @@ void ListPanel::bindButton(Button which, std::function<void()> command)
 
 void ListPanel::onMousePressed(Qt::MouseButton button)
 {
-    if (button == Qt::RightButton && !state_.list.isEmpty()) {
+    if (button == Qt::RightButton && !document_.list.isEmpty()) {
         menu_->setWanted(Item::DeleteRows, true);
         menu_->setWanted(Item::InsertRows, true);
     }
 }
 
-void ListPanel::applyStates(const app::ControlStates& s)
+void ListPanel::applyStates(const marking_list::ControlStates& s)
 {
     menu_->setWanted(Item::StringInsertOn, s.stringInsertEnabled);
     menu_->setWanted(Item::Edit, s.editEnabled);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/control_states.h"
-#include "app/program_state.h"
+#include "marking_list/control_states.h"
+#include "marking_list/list_document.h"
 #include "marking_list/ui/grid_menu.h"
 
 #include <QWidget>
@@ -22,7 +22,7 @@ class ListPanel final : public QWidget {
 public:
     enum class Button { DeleteLast, DeleteAll };
 
-    ListPanel(app::ProgramState& state, QWidget* parent = nullptr);
+    ListPanel(ListDocument& document, QWidget* parent = nullptr);
 
     MarkingGrid* grid() const { return grid_; }
     GridMenu& gridMenu() { return *menu_; }
@@ -32,7 +32,7 @@ public:
     void addTrailingButton(QPushButton* button);
 
     // The list-dependent states of the grid menu, as the state refresh computes them.
-    void applyStates(const app::ControlStates& states);
+    void applyStates(const marking_list::ControlStates& states);
 
 Q_SIGNALS:
     // The user changed the list past the generator's last input: its "取消" goes.
@@ -41,7 +41,7 @@ Q_SIGNALS:
 private:
     void onMousePressed(Qt::MouseButton button);
 
-    app::ProgramState& state_;
+    ListDocument& document_;
     MarkingGrid* grid_;
     GridMenu* menu_;
     QPushButton* deleteLast_;

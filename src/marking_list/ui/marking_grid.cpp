@@ -16,11 +16,11 @@ namespace {
 const QColor kInsertModeFixed(128, 255, 128);
 }
 
-MarkingGrid::MarkingGrid(app::ProgramState& state, QWidget* parent)
+MarkingGrid::MarkingGrid(ListDocument& document, QWidget* parent)
     : QTableView(parent),
-      state_(state),
-      model_(new MarkingListModel(state.list, this)),
-      delegate_(new CellDelegate(state, this))
+      document_(document),
+      model_(new MarkingListModel(document.list, this)),
+      delegate_(new CellDelegate(document, this))
 {
     setModel(model_);
     setItemDelegate(delegate_);
@@ -59,17 +59,13 @@ MarkingGrid::MarkingGrid(app::ProgramState& state, QWidget* parent)
 
     connect(model_, &MarkingListModel::modelReset, this, &MarkingGrid::applyLayout);
     connect(model_, &MarkingListModel::listChanged, this, &MarkingGrid::scheduleSettle);
-    connect(delegate_, &CellDelegate::editStarted, this, [this] {
-        state_.undoSnapshot = state_.listSnapshot;
-    });
+    connect(delegate_, &CellDelegate::editStarted, this, [this] { document_.history.inGridEditBegins(); });
     connect(delegate_, &CellDelegate::editCommitted, this, [this] {
-        state_.snapshotRequested = true;
-        if (state_.gridMode != app::GridMode::Edit)
-            return;  // marks placed in the marker modes are not undone step by step
-        state_.undoEnabled = true;
-        state_.redoEnabled = false;
-        state_.generatorUndoVisible = false;
-        Q_EMIT undoPointKept();
+        // Marks placed in the marker modes are not undone step by step.
+        const bool undoable = document_.gridMode == GridMode::Edit;
+        document_.history.inGridEditDone(undoable);
+        if (undoable)
+            Q_EMIT undoPointKept();
     });
 
     rowCursorTimer_.setInterval(kTimerInterval);
@@ -97,7 +93,7 @@ QList<int> MarkingGrid::layoutWidths(CountBoxMode mode)
 
 void MarkingGrid::applyLayout()
 {
-    const QList<int> widths = layoutWidths(state_.list.layout());
+    const QList<int> widths = layoutWidths(document_.list.layout());
     for (int c = 0; c < widths.size(); ++c)
         setColumnWidth(c, widths.at(c));
     scheduleSettle();
@@ -114,18 +110,16 @@ void MarkingGrid::scheduleSettle()
 void MarkingGrid::settle()
 {
     settlePending_ = false;
-    const MarkingList::FullWidthState fw = state_.list.examineFullWidth();
-    state_.numberingPresent = fw.numberingPresent;
-    state_.fullWidthMode = fw.fullWidth;
+    const MarkingList::FullWidthState fw = document_.list.examineFullWidth();
+    document_.numberingPresent = fw.numberingPresent;
+    document_.fullWidthMode = fw.fullWidth;
     if (fw.fullWidth != shownFullWidth_) {
         shownFullWidth_ = fw.fullWidth;
         viewport()->update();
         Q_EMIT fullWidthModeChanged(fw.fullWidth);
     }
-    if (state_.snapshotRequested) {
-        state_.snapshotRequested = false;
-        state_.listSnapshot = state_.list.snapshot(selectionTopRow());
-    }
+    if (document_.history.snapshotRequested())
+        document_.history.takeRequestedSnapshot(document_.list.snapshot(selectionTopRow()));
 }
 
 void MarkingGrid::paintEvent(QPaintEvent* event)
@@ -160,7 +154,7 @@ bool MarkingGrid::selectionHoldsText() const
 {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return std::any_of(selected.begin(), selected.end(), [this](const QModelIndex& i) {
-        return !state_.list.cell(i.column() + 1, i.row() + 1).empty();
+        return !document_.list.cell(i.column() + 1, i.row() + 1).empty();
     });
 }
 
@@ -209,7 +203,7 @@ void MarkingGrid::scrollAfterAppend(int oldNextFreeRow)
 
 void MarkingGrid::refreshFixedColour()
 {
-    const QColor fixed = state_.stringInsertMode ? kInsertModeFixed
+    const QColor fixed = document_.stringInsertMode ? kInsertModeFixed
                                                  : palette().color(QPalette::Button);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         QPalette p = header->palette();
@@ -221,14 +215,14 @@ void MarkingGrid::refreshFixedColour()
 
 void MarkingGrid::refreshEditTriggers()
 {
-    setEditTriggers(state_.gridMode == app::GridMode::Edit
+    setEditTriggers(document_.gridMode == GridMode::Edit
                         ? QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
                         : QAbstractItemView::NoEditTriggers);
 }
 
 void MarkingGrid::rowCursorTick()
 {
-    const int row = std::min(state_.list.nextFreeRow(), MarkingList::kRows);
+    const int row = std::min(document_.list.nextFreeRow(), MarkingList::kRows);
     const QModelIndex cell = model_->index(row - 1, 0);
     if (selectionModel()->currentIndex() != cell ||
         selectionModel()->selectedIndexes() != QModelIndexList{cell})
@@ -312,11 +306,11 @@ bool MarkingGrid::headerEvent(QMouseEvent* event)
         Q_EMIT mousePressed(event->button());
         return false;
     }
-    const bool selectsColumn = state_.gridMode == app::GridMode::Edit ||
-                               state_.gridMode == app::GridMode::LineBreakMarker;
+    const bool selectsColumn = document_.gridMode == GridMode::Edit ||
+                               document_.gridMode == GridMode::LineBreakMarker;
     const int column = horizontalHeader()->logicalIndexAt(event->position().toPoint()) + 1;
-    if (selectsColumn && column >= 1 && !state_.list.isEmpty()) {
-        selectRange(column, 1, column, state_.list.nextFreeRow() - 1);
+    if (selectsColumn && column >= 1 && !document_.list.isEmpty()) {
+        selectRange(column, 1, column, document_.list.nextFreeRow() - 1);
         Q_EMIT selectionTextChanged(selectionHoldsText());
     }
     return false;
@@ -332,12 +326,10 @@ void MarkingGrid::onRowDragged(int, int oldVisual, int newVisual)
     verticalHeader()->moveSection(newVisual, oldVisual);
     restoringSection_ = false;
 
-    state_.list.moveRow(oldVisual + 1, newVisual + 1);
-    state_.list.recomputeNextFreeRow();
+    document_.list.moveRow(oldVisual + 1, newVisual + 1);
+    document_.list.recomputeNextFreeRow();
     selectCell(1, newVisual + 1);
-    state_.undoSnapshot = state_.listSnapshot;
-    state_.listSnapshot = state_.list.snapshot(selectionTopRow());
-    state_.snapshotRequested = true;
+    document_.history.rowMoved(document_.list.snapshot(selectionTopRow()));
     Q_EMIT undoPointKept();
 }
 

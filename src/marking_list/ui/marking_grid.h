@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 
 #include <QTableView>
 #include <QTimer>
@@ -10,7 +10,7 @@ namespace marking_list::ui {
 class CellDelegate;
 class MarkingListModel;
 
-// The orange-mode window's grid: a view of ProgramState's list with the row numbers 1 to
+// The orange-mode window's grid: a view of the list document with the row numbers 1 to
 // 1000 in a fixed 35-pixel column, the layout's widths and headers, the list's colours, the
 // mouse rules, moving a row by dragging its number (with an undo point), and the
 // RowCursorTimer that keeps the cursor on the next free row while nobody works in the grid.
@@ -21,11 +21,10 @@ public:
     static constexpr int kRowHeight = 19;
     static constexpr int kTimerInterval = 100;
 
-    MarkingGrid(app::ProgramState& state, QWidget* parent = nullptr);
+    MarkingGrid(ListDocument& document, QWidget* parent = nullptr);
     ~MarkingGrid() override;
 
     MarkingListModel* listModel() const { return model_; }
-    app::ProgramState& state() { return state_; }
 
     // Column widths of a layout, column 1 first.
     static QList<int> layoutWidths(CountBoxMode mode);
@@ -85,7 +84,7 @@ private:
     bool rowNumberEvent(QMouseEvent* event);
     bool headerEvent(QMouseEvent* event);
 
-    app::ProgramState& state_;
+    ListDocument& document_;
     MarkingListModel* model_;
     CellDelegate* delegate_;
     QTimer rowCursorTimer_;

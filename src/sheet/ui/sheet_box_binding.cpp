@@ -127,7 +127,7 @@ bool SheetBoxBinding::commitText(Trigger trigger)
         if (auto item = text::fromQString(box_->itemText(i)))
             listed.push_back(std::move(*item));
 
-    app::SpreadsheetLink& link = link_.state();
+    SpreadsheetLinkState& link = link_.state();
     const QString oldName = text::toQString(link.linkedSheet);
     switch (decideRename(link_.refreshVisible(), *name, link.linkedSheet, listed)) {
     case RenameDecision::Nothing:
@@ -167,7 +167,7 @@ bool SheetBoxBinding::commitText(Trigger trigger)
 
 void SheetBoxBinding::rename(const std::string& newName)
 {
-    app::SpreadsheetLink& link = link_.state();
+    SpreadsheetLinkState& link = link_.state();
     try {
         link_.host().renameActiveSheet(newName);
         link.linkedSheet = newName;
@@ -186,7 +186,7 @@ void SheetBoxBinding::chooseSheet(int index)
 {
     if (index < 0 || index >= box_->count())
         return;
-    app::SpreadsheetLink& link = link_.state();
+    SpreadsheetLinkState& link = link_.state();
     SpreadsheetHost& host = link_.host();
     try {
         const std::optional<std::string> name = text::fromQString(box_->itemText(index));

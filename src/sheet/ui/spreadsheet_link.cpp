@@ -22,7 +22,7 @@ QStringList toStringList(const std::vector<std::string>& names)
 
 }  // namespace
 
-SpreadsheetLink::SpreadsheetLink(app::SpreadsheetLink& state, SpreadsheetHost& host,
+SpreadsheetLink::SpreadsheetLink(SpreadsheetLinkState& state, SpreadsheetHost& host,
                                  platform::Desktop& desktop, QObject* parent)
     : QObject(parent), state_(state), host_(host), desktop_(desktop), docking_(this)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_state.h"
+#include "sheet/spreadsheet_link_state.h"
 #include "sheet/spreadsheet_host.h"
 #include "sheet/ui/docking_timer.h"
 
@@ -29,12 +29,12 @@ class SpreadsheetLink final : public QObject {
 public:
     static constexpr int kFollowTickMs = 1;
 
-    SpreadsheetLink(app::SpreadsheetLink& state, SpreadsheetHost& host,
+    SpreadsheetLink(SpreadsheetLinkState& state, SpreadsheetHost& host,
                     platform::Desktop& desktop, QObject* parent = nullptr);
     ~SpreadsheetLink() override;
 
-    app::SpreadsheetLink& state() { return state_; }
-    const app::SpreadsheetLink& state() const { return state_; }
+    SpreadsheetLinkState& state() { return state_; }
+    const SpreadsheetLinkState& state() const { return state_; }
     SpreadsheetHost& host() { return host_; }
     DockingTimer& dockingTimer() { return docking_; }
 
@@ -109,7 +109,7 @@ Q_SIGNALS:
 private:
     void stopFollow();
 
-    app::SpreadsheetLink& state_;
+    SpreadsheetLinkState& state_;
     SpreadsheetHost& host_;
     platform::Desktop& desktop_;
     QPointer<QWidget> window_;

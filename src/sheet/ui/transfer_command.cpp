@@ -1,6 +1,6 @@
 #include "sheet/ui/transfer_command.h"
 
-#include "app/program_state.h"
+#include "marking_list/marking_list.h"
 #include "platform/dialogs.h"
 #include "platform/qt/busy_cursor.h"
 #include "sheet/column_names.h"
@@ -20,9 +20,9 @@ namespace sheet::ui {
 using Answer = platform::Dialogs::Answer;
 using Buttons = platform::Dialogs::Buttons;
 
-TransferCommand::TransferCommand(app::ProgramState& state, SpreadsheetLink& link,
+TransferCommand::TransferCommand(const marking_list::MarkingList& list, SpreadsheetLink& link,
                                  platform::Dialogs& dialogs, TransferPanel& panel)
-    : QObject(&panel), state_(state), link_(link), dialogs_(dialogs), panel_(panel)
+    : QObject(&panel), list_(list), link_(link), dialogs_(dialogs), panel_(panel)
 {
     connect(panel_.transferButton(), &QPushButton::clicked, this, &TransferCommand::transfer);
     connect(panel_.reverseTransferAction(), &QAction::triggered, this,
@@ -40,7 +40,7 @@ void TransferCommand::transfer()
     const QString columnText = panel_.columnBox()->text();
     const QString rowText = panel_.rowBox()->text();
     const bool visible = link_.refreshVisible();
-    if (columnText.isEmpty() || rowText.isEmpty() || state_.list.rowCount() == 0 || !visible) {
+    if (columnText.isEmpty() || rowText.isEmpty() || list_.rowCount() == 0 || !visible) {
         finish();
         return;
     }
@@ -89,7 +89,7 @@ void TransferCommand::transfer()
     request.insertMode = panel_.insertMode();
     request.widthLink = panel_.widthLinkBox()->isChecked();
     request.reverse = reverse_;
-    const TransferResult result = runTransfer(link_.host(), state_.list, request);
+    const TransferResult result = runTransfer(link_.host(), list_, request);
     busy.restore();
     if (!result.done) {
         fail();

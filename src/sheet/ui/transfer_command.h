@@ -6,8 +6,8 @@
 
 class QWidget;
 
-namespace app {
-struct ProgramState;
+namespace marking_list {
+class MarkingList;
 }
 namespace platform {
 class Dialogs;
@@ -25,7 +25,8 @@ class TransferPanel;
 class TransferCommand final : public QObject {
     Q_OBJECT
 public:
-    TransferCommand(app::ProgramState& state, SpreadsheetLink& link, platform::Dialogs& dialogs,
+    // Writes `list`; stops the DockingTimer while it writes.
+    TransferCommand(const marking_list::MarkingList& list, SpreadsheetLink& link, platform::Dialogs& dialogs,
                     TransferPanel& panel);
 
     // The focus goes back to the generator's wire text.
@@ -42,7 +43,7 @@ private:
     void finish();
     void resumeDocking();
 
-    app::ProgramState& state_;
+    const marking_list::MarkingList& list_;
     SpreadsheetLink& link_;
     platform::Dialogs& dialogs_;
     TransferPanel& panel_;

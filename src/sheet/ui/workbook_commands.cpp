@@ -1,7 +1,7 @@
 #include "sheet/ui/workbook_commands.h"
 
-#include "app/program_state.h"
 #include "platform/dialogs.h"
+#include "platform/file_dialog_state.h"
 #include "platform/qt/busy_cursor.h"
 #include "platform/qt/qt_shell.h"
 #include "sheet/ui/sheet_messages.h"
@@ -17,11 +17,11 @@ namespace sheet::ui {
 
 using Answer = platform::Dialogs::Answer;
 
-WorkbookCommands::WorkbookCommands(app::ProgramState& state, SpreadsheetLink& link,
+WorkbookCommands::WorkbookCommands(platform::FileDialogState& fileDialog, SpreadsheetLink& link,
                                    WorkbookBox& box, platform::Dialogs& dialogs,
                                    std::function<void()> focusHome, QObject* parent)
     : QObject(parent),
-      state_(state),
+      fileDialog_(fileDialog),
       link_(link),
       box_(box),
       dialogs_(dialogs),
@@ -59,12 +59,13 @@ void WorkbookCommands::open()
         }
     }
 
-    state_.fileDialogOpen = true;
-    const std::optional<QString> path =
-        dialogs_.openFileName(box_.window(),
-                              startFolder_.isEmpty() ? platform::desktopOrHomeFolder() : startFolder_,
-                              messages::workbookFilters());
-    state_.fileDialogOpen = false;
+    std::optional<QString> path;
+    {
+        const platform::FileDialogShown shown(fileDialog_);
+        path = dialogs_.openFileName(
+            box_.window(), startFolder_.isEmpty() ? platform::desktopOrHomeFolder() : startFolder_,
+            messages::workbookFilters());
+    }
     if (!path) {
         focusHome_();
         return;

@@ -6,12 +6,10 @@
 
 #include <functional>
 
-namespace app {
-struct ProgramState;
-}
 namespace platform {
 class BusyCursor;
 class Dialogs;
+struct FileDialogState;
 }
 
 namespace sheet::ui {
@@ -29,7 +27,8 @@ public:
     static constexpr int kCloseGuardMs = 100;
 
     // Binds the box's buttons.
-    WorkbookCommands(app::ProgramState& state, SpreadsheetLink& link, WorkbookBox& box,
+    // `fileDialog` is marked while the open dialog is shown.
+    WorkbookCommands(platform::FileDialogState& fileDialog, SpreadsheetLink& link, WorkbookBox& box,
                      platform::Dialogs& dialogs, std::function<void()> focusHome,
                      QObject* parent = nullptr);
 
@@ -53,7 +52,7 @@ private:
     void closeSpreadsheet();
     void busy();
 
-    app::ProgramState& state_;
+    platform::FileDialogState& fileDialog_;
     SpreadsheetLink& link_;
     WorkbookBox& box_;
     platform::Dialogs& dialogs_;

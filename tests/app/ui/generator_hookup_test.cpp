@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         createWindow();
-        panel = new GeneratorPanel(state, dialogs, window.get());
+        panel = new GeneratorPanel(state.document, state.textRegisters, dialogs, window.get());
         app::ui::attachGenerator(*window, *panel);
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -53,13 +53,13 @@ TEST_F(GeneratorHookupTest, OkFillsTheGridAndTheWindowKeysReachThePanel)
     wire1->setText(QStringLiteral("-R"));
     panel->field(F::Count1)->setFocus();
     QTest::keyClick(panel->field(F::Count1), Qt::Key_Return);
-    ASSERT_EQ(state.list.rowCount(), 3);
+    ASSERT_EQ(state.document.list.rowCount(), 3);
     EXPECT_TRUE(window->grid()->rowCursorTimer().isActive());
     window->grid()->rowCursorTick();
     EXPECT_EQ(window->grid()->selectionTopRow(), 4);  // the cursor follows NextFreeRow
 
     trigger(Item::Undo);  // Esc outside the grid takes the generator's input back
-    EXPECT_EQ(state.list.rowCount(), 0);
+    EXPECT_EQ(state.document.list.rowCount(), 0);
     EXPECT_EQ(panel->field(F::End1)->text(), QStringLiteral("3"));
 
     trigger(Item::Clear);  // F11
@@ -82,13 +82,13 @@ TEST_F(GeneratorHookupTest, CtrlZRightAfterAnOkTakesItBack)
     panel->field(F::Wire1)->setText(QStringLiteral("A"));
     panel->field(F::Count1)->setFocus();
     QTest::keyClick(panel->field(F::Count1), Qt::Key_Return);
-    ASSERT_EQ(state.list.rowCount(), 1);
+    ASSERT_EQ(state.document.list.rowCount(), 1);
     window->stateRefreshTick();
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Control);  // Ctrl alone: to the grid
     ASSERT_TRUE(window->grid()->hasFocus());
     QTest::keyClick(window->grid(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(state.list.rowCount(), 0);
+    EXPECT_EQ(state.document.list.rowCount(), 0);
 }
 
 // However FullWidthMode comes on, the whole grid shows it and "半角変換" is offered; both go
@@ -105,14 +105,14 @@ TEST_F(GeneratorHookupTest, FullWidthTextFromTheGeneratorShowsTheFullWidthLook)
     panel->field(F::Wire1)->setText(QStringLiteral("漢字"));
     panel->field(F::Count1)->setFocus();
     QTest::keyClick(panel->field(F::Count1), Qt::Key_Return);
-    ASSERT_EQ(state.list.rowCount(), 1);
+    ASSERT_EQ(state.document.list.rowCount(), 1);
     window->stateRefreshTick();
-    EXPECT_TRUE(state.fullWidthMode);
+    EXPECT_TRUE(state.document.fullWidthMode);
     EXPECT_FALSE(halfWidth->isHidden());
 
     trigger(Item::Undo);  // the generator takes its input back
     window->stateRefreshTick();
-    EXPECT_FALSE(state.fullWidthMode);
+    EXPECT_FALSE(state.document.fullWidthMode);
     EXPECT_TRUE(halfWidth->isHidden());
 }
 
@@ -122,35 +122,34 @@ TEST_F(GeneratorHookupTest, F12DeletesAllRowsAfterAskingAndF4SwitchesStringInser
     panel->field(F::End1)->setText(QStringLiteral("3"));
     panel->field(F::Count1)->setFocus();
     QTest::keyClick(panel->field(F::Count1), Qt::Key_Return);
-    ASSERT_EQ(state.list.rowCount(), 3);
+    ASSERT_EQ(state.document.list.rowCount(), 3);
     window->stateRefreshTick();
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-    EXPECT_TRUE(state.stringInsertMode);
+    EXPECT_TRUE(state.document.stringInsertMode);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-    EXPECT_FALSE(state.stringInsertMode);
+    EXPECT_FALSE(state.document.stringInsertMode);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);  // the question is cancelled
     EXPECT_EQ(dialogs.asked.size(), 1);
-    EXPECT_EQ(state.list.rowCount(), 3);
+    EXPECT_EQ(state.document.list.rowCount(), 3);
     dialogs.answers.push_back(platform::Dialogs::Answer::Yes);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
-    EXPECT_EQ(state.list.rowCount(), 0);
+    EXPECT_EQ(state.document.list.rowCount(), 0);
 }
 
 TEST_F(GeneratorHookupTest, EscTakesBackTheBulkLineBreakWhenNothingElseIs)
 {
     marking_list::MarkingList before;
     before.appendRow({"AB"});
-    state.list.appendRow({"A|B"});  // as a bulk line break left it
-    state.undoSnapshot = before.snapshot(before.nextFreeRow());
+    state.document.list.appendRow({"A|B"});  // as a bulk line break left it
     trigger(Item::Undo);  // nothing offered to take back anywhere
-    EXPECT_EQ(state.list.cell(1, 1), "A|B");
+    EXPECT_EQ(state.document.list.cell(1, 1), "A|B");
 
-    state.textPanelUndoEnabled = true;
+    state.document.history.textPanelChange(before.snapshot(before.nextFreeRow()));
     window->lineBreakPanel()->setUndoEnabled(true);
     trigger(Item::Undo);
-    EXPECT_EQ(state.list.cell(1, 1), "AB");
+    EXPECT_EQ(state.document.list.cell(1, 1), "AB");
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(LayoutHookupTest, TheFormatMenuMakesTheSealSheet)
     EXPECT_EQ(spreadsheet.cellText({1, 43}), "1");
     window->stateRefreshTick();
     EXPECT_FALSE(panel().reverseTransferAction()->isEnabled()) << "the marking list is empty";
-    state.list.appendRow({"R1", "", ""});
+    state.document.list.appendRow({"R1", "", ""});
     window->stateRefreshTick();
     EXPECT_TRUE(panel().reverseTransferAction()->isEnabled());
 }

@@ -140,7 +140,7 @@ TEST_F(OrangeWindowTest, ConfirmedCloseSavesTheSettingsAndSwitchesCapsLockOff)
     // A short file grows to 51 lines; what panels write lands on its lines.
     writeSettings(QByteArray("A-Z\r\n").repeated(10));
     createWindow();
-    window->addSettingsWriter([](app::SettingsFile& s) { s.setTextRegister(0, "REG-A"); });
+    window->addSettingsWriter([](settings::SettingsFile& s) { s.setTextRegister(0, "REG-A"); });
     window->show();
     window->transferPanel()->setInsertMode(true);
     QSignalSpy closed(window.get(), &OrangeWindow::closed);
@@ -148,7 +148,7 @@ TEST_F(OrangeWindowTest, ConfirmedCloseSavesTheSettingsAndSwitchesCapsLockOff)
 
     EXPECT_TRUE(window->close());
     EXPECT_EQ(closed.count(), 1);
-    app::SettingsFile saved;
+    settings::SettingsFile saved;
     ASSERT_TRUE(saved.load(settingsPath().toStdString()));
     EXPECT_EQ(saved.lineCount(), 51);
     EXPECT_EQ(saved.line(0), "A-Z");
@@ -261,15 +261,15 @@ TEST_F(OrangeWindowTest, RefreshTickRecomputesNextFreeRowAndShowsTheCtkButtons)
     auto* marking = window->ctkPanel()->button(ctk::ui::CtkPanel::Button::Marking);
     EXPECT_FALSE(marking->isVisibleTo(window.get()));
 
-    state.list.setCell(1, 7, "W-7");  // written past NextFreeRow, as a paste does
-    EXPECT_EQ(state.list.nextFreeRow(), 1);
+    state.document.list.setCell(1, 7, "W-7");  // written past NextFreeRow, as a paste does
+    EXPECT_EQ(state.document.list.nextFreeRow(), 1);
     window->stateRefreshTick();
-    EXPECT_EQ(state.list.nextFreeRow(), 8);
+    EXPECT_EQ(state.document.list.nextFreeRow(), 8);
     EXPECT_TRUE(marking->isVisibleTo(window.get()));
     EXPECT_TRUE(marking->isEnabled());  // bound to the marking command
 
-    state.list.setLayout(marking_list::CountBoxMode::Text);
-    state.list.setCell(1, 1, "T");
+    state.document.list.setLayout(marking_list::CountBoxMode::Text);
+    state.document.list.setCell(1, 1, "T");
     window->stateRefreshTick();
     EXPECT_FALSE(marking->isVisibleTo(window.get()));
 }
@@ -280,14 +280,14 @@ TEST_F(OrangeWindowTest, TransferPanelFollowsTheList)
     window->show();
     auto* panel = window->transferPanel();
     QAction* reverse = panel->reverseTransferAction();
-    state.list.appendRow({"W-1"});
+    state.document.list.appendRow({"W-1"});
     window->stateRefreshTick();
     EXPECT_FALSE(reverse->isEnabled());  // no spreadsheet
     state.spreadsheet.visible = true;
     window->stateRefreshTick();
     EXPECT_TRUE(reverse->isEnabled());
-    state.list.clear();
-    state.list.setLayout(marking_list::CountBoxMode::Text);
+    state.document.list.clear();
+    state.document.list.setLayout(marking_list::CountBoxMode::Text);
     window->stateRefreshTick();
     EXPECT_FALSE(reverse->isEnabled());
     EXPECT_FALSE(panel->widthLinkBox()->isEnabled());

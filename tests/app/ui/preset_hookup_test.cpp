@@ -26,7 +26,7 @@ protected:
             QFile::copy(QStringLiteral(VELMORA_FIXTURES_DIR "/ctk/tables20.sp3"),
                         QDir(dir.path()).filePath(QStringLiteral("velmorad.sp3")));
         createWindow();
-        panel = new generator::GeneratorPanel(state, dialogs, window.get());
+        panel = new generator::GeneratorPanel(state.document, state.textRegisters, dialogs, window.get());
         app::ui::attachGenerator(*window, *panel);
         presets = app::ui::attachPresets(*window, *panel);
         window->show();

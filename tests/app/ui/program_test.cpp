@@ -59,7 +59,7 @@ TEST_F(ProgramTest, ARangeTypedConfirmedAndSavedWithF8)
     generator->field(F::Count1)->setFocus();
     QTest::keyClicks(generator->field(F::Count1), QStringLiteral("2"));
     QTest::keyClick(generator->field(F::Count1), Qt::Key_Return);
-    ASSERT_EQ(program.state().list.rowCount(), 3);
+    ASSERT_EQ(program.state().document.list.rowCount(), 3);
     window->stateRefreshTick();  // the CTK buttons follow the list
 
     const QString saved = QDir(dir.path()).filePath(QStringLiteral("job.ctk"));

@@ -166,7 +166,7 @@ TEST_F(ProgramWindowTest, EveryCaptionReadsWholeAt1366x768)
     expectNoClippedCaptions("at start");
 
     enterRow(QStringLiteral("A-1"));
-    window->gridModes()->startMode(app::GridMode::Edit);
+    window->gridModes()->startMode(marking_list::GridMode::Edit);
     for (const char16_t* page : {u"文字（列）の置換", u"文字（列）の削除", u"文字（列）の挿入"}) {
         QRadioButton* choice = radio(QString::fromUtf16(page));
         ASSERT_NE(choice, nullptr);
@@ -178,7 +178,7 @@ TEST_F(ProgramWindowTest, EveryCaptionReadsWholeAt1366x768)
     byKeyword->click();
     expectNoClippedCaptions("insert by keyword");
     window->gridModes()->endModes();
-    window->gridModes()->startMode(app::GridMode::LineBreakMarker);
+    window->gridModes()->startMode(marking_list::GridMode::LineBreakMarker);
     expectNoClippedCaptions("bulk line break");
 }
 
@@ -192,7 +192,7 @@ TEST_F(ProgramWindowTest, TheFullestSideColumnReadsWholeAt1366x768)
     ASSERT_NE(threeBox, nullptr);
     threeBox->click();
     enterRow(QStringLiteral("漢字"));
-    ASSERT_TRUE(program->state().fullWidthMode);
+    ASSERT_TRUE(program->state().document.fullWidthMode);
     expectNoClippedCaptions("3BOX, full-width, table file");
 }
 

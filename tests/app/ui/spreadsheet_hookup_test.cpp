@@ -131,7 +131,7 @@ TEST_F(SpreadsheetHookupTest, F9TransfersFromAnywhereAlsoFromBehindAGridMode)
 {
     create();
     window->show();
-    state.list.appendRow({"W-1"});
+    state.document.list.appendRow({"W-1"});
     panel().setInsertMode(true);  // nothing to ask
     QAction* f9 = window->windowMenu().action(app::ui::WindowMenu::Item::Transfer);
 

@@ -1,7 +1,7 @@
-#include "app/settings_file.h"
 #include "app/ui/messages.h"
 #include "app/ui/single_instance.h"
 #include "app/ui/start_up.h"
+#include "settings/settings_file.h"
 #include "support/ui/fake_desktop.h"
 #include "support/ui/scripted_dialogs.h"
 

@@ -48,13 +48,13 @@ TEST(TransferOnCalc, AnOfficeDyingMidTransferIsReportedAndANewOneTakesTheNextTra
     host.newWorkbook();
 
     app::ProgramState state;
-    state.list.setLayout(marking_list::CountBoxMode::OneBox);
+    state.document.list.setLayout(marking_list::CountBoxMode::OneBox);
     for (int i = 1; i <= 6; ++i)
-        state.list.appendRow({sj("端子") + std::to_string(i), "2", ""});
+        state.document.list.appendRow({sj("端子") + std::to_string(i), "2", ""});
     testing_support::ScriptedDialogs dialogs;
     testing_support::FakeDesktop desktop;
     sheet::ui::SpreadsheetLink link(state.spreadsheet, host, desktop);
-    sheet::ui::TransferCommand command(state, link, dialogs, *panel);
+    sheet::ui::TransferCommand command(state.document.list, link, dialogs, *panel);
     panel->setInsertMode(true);
     panel->setSpacing(1);
     panel->columnBox()->setText(QStringLiteral("B"));
@@ -64,7 +64,7 @@ TEST(TransferOnCalc, AnOfficeDyingMidTransferIsReportedAndANewOneTakesTheNextTra
     panel->transferButton()->click();
     EXPECT_EQ(dialogs.informed, QStringList{sheet::ui::messages::spreadsheetBusy()});
     EXPECT_EQ(panel->rowBox()->text(), QStringLiteral("2"));
-    EXPECT_EQ(state.list.rowCount(), 6) << "the list is untouched";
+    EXPECT_EQ(state.document.list.rowCount(), 6) << "the list is untouched";
 
     // A new office on the same pipe: the program goes on without a restart.
     dialogs.informed.clear();
@@ -106,13 +106,13 @@ TEST(TransferOnCalc, TheWindowPaintsUnderTheBusyCursorWhileCalcWorks)
     host.newWorkbook();
 
     app::ProgramState state;
-    state.list.setLayout(marking_list::CountBoxMode::OneBox);
+    state.document.list.setLayout(marking_list::CountBoxMode::OneBox);
     for (int i = 1; i <= 300; ++i)
-        state.list.appendRow({"0" + std::to_string(i), "2", ""});
+        state.document.list.appendRow({"0" + std::to_string(i), "2", ""});
     testing_support::ScriptedDialogs dialogs;
     testing_support::FakeDesktop desktop;
     sheet::ui::SpreadsheetLink link(state.spreadsheet, host, desktop);
-    sheet::ui::TransferCommand command(state, link, dialogs, *panel);
+    sheet::ui::TransferCommand command(state.document.list, link, dialogs, *panel);
     panel->setSpacing(1);
     panel->columnBox()->setText(QStringLiteral("C"));
     panel->rowBox()->setText(QStringLiteral("4"));

@@ -64,7 +64,8 @@ TEST(WorkbookCommandsOnCalc, OpenRenameNewAndCloseUpToTheLastWorkbook)
     link.setWorkingWindow(&window);
     panel->follow(link);
     auto back = [generator] { generator->setFocus(Qt::OtherFocusReason); };
-    sheet::ui::WorkbookCommands commands(state, link, *panel->workbookBox(), dialogs, back);
+    sheet::ui::WorkbookCommands commands(state.fileDialog, link, *panel->workbookBox(), dialogs,
+                                         back);
     sheet::ui::SheetBoxBinding sheetBox(link, *panel->workbookBox()->sheetBox(), dialogs, back);
     window.show();
     QApplication::setActiveWindow(&window);

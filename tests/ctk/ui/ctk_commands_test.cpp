@@ -1,7 +1,6 @@
 #include "app/file_locations.h"
 #include "app/program_state.h"
 #include "ctk/table_file.h"
-#include "app/ui/services.h"
 #include "ctk/ui/ctk_commands.h"
 #include "ctk/ui/ctk_panel.h"
 #include "ctk/ui/destination_box.h"
@@ -13,8 +12,6 @@
 #include "support/ui/fake_shell.h"
 #include "support/ui/scripted_dialogs.h"
 #include "files/whole_file.h"
-#include "support/fake_spreadsheet_host.h"
-#include "support/ui/fake_clipboard.h"
 #include "support/cp932_literals.h"
 
 #include <QDir>
@@ -48,6 +45,12 @@ std::filesystem::path fixture(const char* name)
     return std::filesystem::path(VELMORA_FIXTURES_DIR) / "ctk" / name;
 }
 
+// The panel's files as the orange-mode window finds them in its locations.
+ctk::ui::CtkPanel::Files filesAt(const app::FileLocations& locations)
+{
+    return {app::findTableFile(locations), locations.tableFolders.front(), locations.handOffFolder};
+}
+
 std::string bytesOf(const QString& path)
 {
     return files::readWholeFile(path.toStdString()).bytes.value_or("<missing>");
@@ -57,20 +60,21 @@ class CtkCommandsTest : public ::testing::Test {
 protected:
     void build(bool withTableFile)
     {
-        controls = std::make_unique<ctk::ui::TableControls>(state, desktop, dialogs);
+        controls = std::make_unique<ctk::ui::TableControls>(state.adjustments, desktop, dialogs);
         controls->load(withTableFile ? ctk::loadTableFile(fixture("tables20.sp3")) : ctk::TableFile{},
                        "");
         ctk::ui::CtkCommands::Window window;
         window.handOffFolder = folder.path();
         markedCount.setWireSizes({QStringLiteral("1.25"), QStringLiteral("2.0"),
                                   QStringLiteral("3.5")});
-        rendering = std::make_unique<ctk::ui::OrangeRendering>(state, markedCount);
+        rendering = std::make_unique<ctk::ui::OrangeRendering>(state.document, markedCount);
         window.returnFocus = [this] { ++focusReturns; };
         window.disableImport = [this] { importDisabled = true; };
-        commands = std::make_unique<ctk::ui::CtkCommands>(state, *rendering, *controls,
-                                                          desktop, dialogs, shell, window);
-        state.list.appendRow({"A1", "5", ""});
-        state.list.appendRow({"A2", "5", ""});
+        commands = std::make_unique<ctk::ui::CtkCommands>(
+            state.document, state.fileDialog, state.serialSettingsOpen, *rendering, *controls,
+            desktop, dialogs, shell, window);
+        state.document.list.appendRow({"A1", "5", ""});
+        state.document.list.appendRow({"A2", "5", ""});
     }
 
     QString inFolder(const char* name) const { return QDir(folder.path()).filePath(QString::fromLatin1(name)); }
@@ -139,9 +143,9 @@ TEST_F(CtkCommandsTest, MarkingRefusals)
 TEST_F(CtkCommandsTest, ThreeBoxNamesTheMarkedCountColumn)
 {
     build(true);
-    state.list.clear();
-    state.list.setLayout(marking_list::CountBoxMode::ThreeBox);
-    state.list.appendRow({"X1", "1", "2", "3", ""});
+    state.document.list.clear();
+    state.document.list.setLayout(marking_list::CountBoxMode::ThreeBox);
+    state.document.list.appendRow({"X1", "1", "2", "3", ""});
     markedCount.button(1)->setChecked(true);
     dialogs.fileNames = {inFolder("out.cta")};
     commands->save();
@@ -153,7 +157,7 @@ TEST_F(CtkCommandsTest, ThreeBoxNamesTheMarkedCountColumn)
 TEST_F(CtkCommandsTest, SaveOffersTheDialogOfTheTableState)
 {
     for (bool withTable : {true, false}) {
-        state.list.clear();
+        state.document.list.clear();
         build(withTable);
         const QString path = inFolder(withTable ? "saved.cta" : "saved.ctk");
         dialogs.fileNames = {path};
@@ -162,7 +166,7 @@ TEST_F(CtkCommandsTest, SaveOffersTheDialogOfTheTableState)
                                                              : QStringLiteral("CTKファイル.ctk (*.ctk)")});
         EXPECT_EQ(dialogs.lastSuffix, withTable ? QStringLiteral("cta") : QStringLiteral("ctk"));
         EXPECT_TRUE(QFile::exists(path));
-        EXPECT_FALSE(state.fileDialogOpen);
+        EXPECT_FALSE(state.fileDialog.open);
     }
     EXPECT_TRUE(shell.opened.isEmpty());
 }
@@ -193,7 +197,7 @@ TEST_F(CtkCommandsTest, SaveCancelledOrFailingWritesNothing)
 TEST_F(CtkCommandsTest, WindowsFontNeedsTheTableFile)
 {
     build(false);
-    state.fullWidthMode = true;
+    state.document.fullWidthMode = true;
     commands->mark();
     dialogs.fileNames = {inFolder("x.ctk")};
     commands->save();
@@ -205,7 +209,7 @@ TEST_F(CtkCommandsTest, WindowsFontNeedsTheTableFile)
 TEST_F(CtkCommandsTest, ImportFillsTheListAndReportsLimitsAndRefusals)
 {
     build(true);
-    state.list.clear();
+    state.document.list.clear();
     auto write = [&](const char* name, const std::string& bytes) {
         const QString path = inFolder(name);
         EXPECT_TRUE(files::writeWholeFile(path.toStdString(), bytes).ok());
@@ -242,7 +246,7 @@ TEST_F(CtkCommandsTest, ImportFillsTheListAndReportsLimitsAndRefusals)
          0},
     };
     for (const Case& c : cases) {
-        state.list.clear();
+        state.document.list.clear();
         dialogs.informed.clear();
         dialogs.fileNames = {c.path};
         commands->importFile();
@@ -251,9 +255,9 @@ TEST_F(CtkCommandsTest, ImportFillsTheListAndReportsLimitsAndRefusals)
                   QStringList{QStringLiteral("CTKPCMS　データファイル (*.ctk *.cta)")});
         EXPECT_EQ(dialogs.informed, c.message.isEmpty() ? QStringList() : QStringList{c.message})
             << c.path.toStdString();
-        EXPECT_EQ(state.list.rowCount(), c.rows) << c.path.toStdString();
+        EXPECT_EQ(state.document.list.rowCount(), c.rows) << c.path.toStdString();
     }
-    EXPECT_TRUE(state.undoEnabled);
+    EXPECT_TRUE(state.document.history.undoEnabled());
 }
 
 TEST(MarkedCountChoice, NamesTheChosenColumn)
@@ -277,23 +281,22 @@ TEST(CtkPanel, AttachReadsTheTableFileAndBindsTheButtons)
     FakeDesktop desktop;
     ScriptedDialogs dialogs = yesToEverything();
     FakeShell shell;
-    testing_support::FakeClipboard clipboard;
-    auto spreadsheet = testing_support::FakeSpreadsheetHost::notRunning();
-    app::ui::Services services{desktop, dialogs, clipboard, shell, spreadsheet};
+    const ctk::ui::CtkPanel::Pieces pieces{state.document, state.adjustments, state.fileDialog,
+                                           state.serialSettingsOpen, desktop, dialogs, shell};
     QWidget window;
     auto* panel = new ctk::ui::CtkPanel(&window);
     panel->setDestinationTable(QStringLiteral("Table 5"));
     int imports = 0;
-    ctk::ui::OrangeRendering rendering(state, *panel->markedCountChoice());
-    panel->attach(state, rendering, services,
-                  app::FileLocations::besideProgram(folder.path().toStdString()), [] {},
+    ctk::ui::OrangeRendering rendering(state.document, *panel->markedCountChoice());
+    panel->attach(pieces, rendering,
+                  filesAt(app::FileLocations::besideProgram(folder.path().toStdString())), [] {},
                   [&imports] { ++imports; });
     window.show();
     EXPECT_TRUE(panel->tableControls()->isVisible());
     EXPECT_TRUE(panel->tableFileLoaded());
     EXPECT_TRUE(panel->button(ctk::ui::CtkPanel::Button::Marking)->isEnabled());
 
-    state.list.appendRow({"A1", "5", ""});
+    state.document.list.appendRow({"A1", "5", ""});
     panel->setButtonsVisible(true);
     panel->button(ctk::ui::CtkPanel::Button::Marking)->click();
     const QString handOff = QDir(folder.path()).filePath(QStringLiteral("velmorad.cta"));
@@ -317,15 +320,14 @@ TEST(CtkPanel, TableFileAndHandOffFollowTheLocations)
     FakeDesktop desktop;
     ScriptedDialogs dialogs = yesToEverything();
     FakeShell shell;
-    testing_support::FakeClipboard clipboard;
-    auto spreadsheet = testing_support::FakeSpreadsheetHost::notRunning();
-    app::ui::Services services{desktop, dialogs, clipboard, shell, spreadsheet};
+    const ctk::ui::CtkPanel::Pieces pieces{state.document, state.adjustments, state.fileDialog,
+                                           state.serialSettingsOpen, desktop, dialogs, shell};
 
     {
         QWidget window;
         auto* panel = new ctk::ui::CtkPanel(&window);
-        ctk::ui::OrangeRendering rendering(state, *panel->markedCountChoice());
-        panel->attach(state, rendering, services, locations, [] {}, [] {});
+        ctk::ui::OrangeRendering rendering(state.document, *panel->markedCountChoice());
+        panel->attach(pieces, rendering, filesAt(locations), [] {}, [] {});
         window.show();
         EXPECT_FALSE(panel->tableFileLoaded());
         ASSERT_TRUE(panel->missingTableNote()->isVisible());
@@ -340,13 +342,13 @@ TEST(CtkPanel, TableFileAndHandOffFollowTheLocations)
     std::filesystem::copy_file(fixture("tables20.sp3"), base / "system" / "velmorad.sp3");
     QWidget window;
     auto* panel = new ctk::ui::CtkPanel(&window);
-    ctk::ui::OrangeRendering rendering(state, *panel->markedCountChoice());
-    panel->attach(state, rendering, services, locations, [] {}, [] {});
+    ctk::ui::OrangeRendering rendering(state.document, *panel->markedCountChoice());
+    panel->attach(pieces, rendering, filesAt(locations), [] {}, [] {});
     window.show();
     EXPECT_TRUE(panel->tableFileLoaded());
     EXPECT_FALSE(panel->missingTableNote()->isVisible());
 
-    state.list.appendRow({"A1", "5", ""});
+    state.document.list.appendRow({"A1", "5", ""});
     panel->setButtonsVisible(true);
     panel->button(ctk::ui::CtkPanel::Button::Marking)->click();
     EXPECT_TRUE(std::filesystem::exists(base / "data" / "velmorad.cta"));

@@ -1,4 +1,4 @@
-#include "app/program_state.h"
+#include "ctk/adjustments.h"
 #include "ctk/table_file.h"
 #include "ctk/ui/adjust_box.h"
 #include "ctk/ui/ctk_messages.h"
@@ -33,7 +33,7 @@ ctk::TableFile tables()
 
 class TableControlsTest : public ::testing::Test {
 protected:
-    TableControlsTest() : controls(state, desktop, dialogs, &window)
+    TableControlsTest() : controls(adjustments, desktop, dialogs, &window)
     {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(&generator);
@@ -56,7 +56,7 @@ protected:
 
     const ctk::AppliedConditions& conditions() { return *controls.applied(); }
 
-    app::ProgramState state;
+    ctk::SharedAdjustments adjustments;
     FakeDesktop desktop;
     ScriptedDialogs dialogs;
     QWidget window;
@@ -69,11 +69,11 @@ protected:
 
 TEST(TableControlsLoad, WithoutTheTableFileEverythingIsHidden)
 {
-    app::ProgramState state;
+    ctk::SharedAdjustments adjustments;
     FakeDesktop desktop;
     ScriptedDialogs dialogs;
     QWidget window;
-    TableControls controls(state, desktop, dialogs, &window);
+    TableControls controls(adjustments, desktop, dialogs, &window);
     controls.load(ctk::TableFile{}, "");
     window.show();
     EXPECT_FALSE(controls.isVisible());
@@ -108,7 +108,7 @@ TEST_F(TableControlsTest, SelectionChangeColoursRefillsAndSwitchesOff)
     EXPECT_FALSE(controls.feedCheck()->isVisible());
     EXPECT_EQ(conditions().line(19), "Hosei=100");
     EXPECT_EQ(conditions().line(9), "WorkLength=40");
-    EXPECT_TRUE(state.adjustments.percentage.empty());
+    EXPECT_TRUE(adjustments.percentage.empty());
     EXPECT_GE(focusReturns, 1);
 
     controls.selectTable(1);  // WorkMode 2
@@ -138,7 +138,7 @@ TEST_F(TableControlsTest, WorkLengthEnterWritesBothLinesAndEndsTheFeedCorrection
     QTest::keyClick(controls.workLengthBox(), Qt::Key_Return);
     EXPECT_EQ(conditions().line(9), "WorkLength=1200");
     EXPECT_EQ(conditions().line(43), "WorkLength=1200");
-    EXPECT_EQ(state.adjustments.workLengthOverride, "1200");
+    EXPECT_EQ(adjustments.workLengthOverride, "1200");
     EXPECT_FALSE(controls.feedCheck()->isChecked());
 
     // Emptied and left: the table's value comes back into the box, nothing is applied.
@@ -150,7 +150,7 @@ TEST_F(TableControlsTest, WorkLengthEnterWritesBothLinesAndEndsTheFeedCorrection
 
     controls.workLengthCheck()->setChecked(false);
     EXPECT_EQ(conditions().line(9), "WorkLength=30");
-    EXPECT_TRUE(state.adjustments.workLengthOverride.empty());
+    EXPECT_TRUE(adjustments.workLengthOverride.empty());
 }
 
 TEST_F(TableControlsTest, FeedCorrectionFromTheMeasuredLengths)
@@ -174,7 +174,7 @@ TEST_F(TableControlsTest, FeedCorrectionFromTheMeasuredLengths)
         if (c.hosei) {
             EXPECT_EQ(conditions().line(19), std::string("Hosei=") + c.hosei);
             EXPECT_EQ(conditions().line(53), std::string("Hosei=") + c.hosei);
-            EXPECT_EQ(state.adjustments.terminalLength, c.terminal);
+            EXPECT_EQ(adjustments.terminalLength, c.terminal);
             EXPECT_TRUE(dialogs.informed.isEmpty());
         } else {
             EXPECT_EQ(dialogs.informed, QStringList{ctk::ui::messages::feedOutOfRange()});
@@ -184,7 +184,7 @@ TEST_F(TableControlsTest, FeedCorrectionFromTheMeasuredLengths)
         }
         controls.feedCheck()->setChecked(false);
         EXPECT_EQ(conditions().line(19), "Hosei=100");
-        EXPECT_TRUE(state.adjustments.terminalLength.empty());
+        EXPECT_TRUE(adjustments.terminalLength.empty());
     }
 }
 

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         window.setLayout(new QVBoxLayout);
-        panel = new GeneratorPanel(state, dialogs, &window);
+        panel = new GeneratorPanel(state.document, state.textRegisters, dialogs, &window);
         window.layout()->addWidget(panel);
         window.show();
         QApplication::setActiveWindow(&window);
@@ -353,13 +353,13 @@ TEST_F(GeneratorPanelTest, MarkButtonsRefuseFullWidthAndPlaceLineBreaks)
     EXPECT_TRUE(dialogs.informed[0].endsWith(u("”ナンバーリング【】”は入力できません")));
     EXPECT_TRUE(dialogs.informed[1].endsWith(u("”多段改行｜”は入力できません")));
 
-    state.fullWidthMode = true;
+    state.document.fullWidthMode = true;
     panel->pressNumberingKey();  // F6 with no "【": the open mark
     panel->pressLineBreakKey();  // F5
     ASSERT_EQ(dialogs.informed.size(), 4);
     EXPECT_TRUE(dialogs.informed[2].startsWith(u("グリッド内に全角文字")));
     EXPECT_TRUE(dialogs.informed[3].startsWith(u("グリッド内に全角文字")));
-    state.fullWidthMode = false;
+    state.document.fullWidthMode = false;
 
     f(F::Wire1)->clear();
     type(u("AB"));
@@ -382,7 +382,7 @@ TEST_F(GeneratorPanelTest, MarkButtonsRefuseFullWidthAndPlaceLineBreaks)
 TEST_F(GeneratorPanelTest, LayoutSelectorAndCountFields)
 {
     QTest::mouseClick(panel->layoutButton(CountBoxMode::ThreeBox), Qt::LeftButton);
-    EXPECT_EQ(state.list.layout(), CountBoxMode::ThreeBox);
+    EXPECT_EQ(state.document.list.layout(), CountBoxMode::ThreeBox);
     EXPECT_FALSE(f(F::Count2)->isHidden());
     EXPECT_EQ(panel->countLabel(0)->text(), u("1.25"));
     EXPECT_EQ(panel->countLabel(2)->text(), u("5.5"));
@@ -400,7 +400,7 @@ TEST_F(GeneratorPanelTest, LayoutSelectorAndCountFields)
     EXPECT_TRUE(f(F::Count1)->text().isEmpty());
     EXPECT_EQ(panel->countLabel(0)->text(), u("個数"));
 
-    state.list.appendRow({"A", "1", ""});
+    state.document.list.appendRow({"A", "1", ""});
     panel->refresh();
     EXPECT_TRUE(panel->layoutSelector()->isHidden());
 }
@@ -429,10 +429,10 @@ TEST_F(GeneratorPanelTest, OkByEnterInTheCountAndUndoOnce)
     type(u("2"));
     key(Qt::Key_Return);
 
-    ASSERT_EQ(state.list.rowCount(), 10);
-    EXPECT_EQ(state.list.cell(1, 1), "1-R");
-    EXPECT_EQ(state.list.cell(1, 10), "10-R");
-    EXPECT_EQ(state.list.cell(2, 10), "2");
+    ASSERT_EQ(state.document.list.rowCount(), 10);
+    EXPECT_EQ(state.document.list.cell(1, 1), "1-R");
+    EXPECT_EQ(state.document.list.cell(1, 10), "10-R");
+    EXPECT_EQ(state.document.list.cell(2, 10), "2");
     EXPECT_TRUE(f(F::Start1)->text().isEmpty());
     EXPECT_TRUE(f(F::End1)->text().isEmpty());
     EXPECT_EQ(f(F::Wire1)->text(), u("-R"));
@@ -443,13 +443,13 @@ TEST_F(GeneratorPanelTest, OkByEnterInTheCountAndUndoOnce)
     EXPECT_TRUE(panel->layoutSelector()->isHidden());
 
     EXPECT_TRUE(panel->pressUndoIfVisible());
-    EXPECT_EQ(state.list.nextFreeRow(), 1);
-    EXPECT_TRUE(state.list.cell(1, 1).empty());
+    EXPECT_EQ(state.document.list.nextFreeRow(), 1);
+    EXPECT_TRUE(state.document.list.cell(1, 1).empty());
     EXPECT_EQ(f(F::Start1)->text(), u("1"));
     EXPECT_EQ(f(F::End1)->text(), u("10"));
     EXPECT_EQ(f(F::Count1)->text(), u("2"));
     EXPECT_TRUE(panel->undoButton()->isHidden());
-    EXPECT_TRUE(state.redoEnabled);
+    EXPECT_TRUE(state.document.history.redoEnabled());
     EXPECT_FALSE(panel->pressUndoIfVisible());  // only once
 }
 
@@ -472,16 +472,16 @@ TEST_F(GeneratorPanelTest, PastedTabsAndLineEndsNeverReachAField)
     EXPECT_EQ(f(F::Wire2)->text(), QStringLiteral(" CD"));
     fill(F::Count1, "5");
     panel->okButton()->click();
-    ASSERT_EQ(state.list.rowCount(), 1);
-    EXPECT_EQ(state.list.cell(1, 1), "A B CD");
-    EXPECT_EQ(state.list.cell(2, 1), "5");
+    ASSERT_EQ(state.document.list.rowCount(), 1);
+    EXPECT_EQ(state.document.list.cell(1, 1), "A B CD");
+    EXPECT_EQ(state.document.list.cell(2, 1), "5");
 }
 
 TEST_F(GeneratorPanelTest, UndoAfterInsertionMovesTheRowsBack)
 {
     for (const char* text : {"A", "B", "C"})
-        state.list.appendRow({text, "", ""});
-    state.stringInsertMode = true;
+        state.document.list.appendRow({text, "", ""});
+    state.document.stringInsertMode = true;
     panel->setGridPositionSource([] {
         return GeneratorPanel::GridPosition{false, 2, 1};  // the user put the cursor on row 2
     });
@@ -489,14 +489,14 @@ TEST_F(GeneratorPanelTest, UndoAfterInsertionMovesTheRowsBack)
     fill(F::End1, "3");
     focus(F::Count1);
     key(Qt::Key_Return);
-    EXPECT_EQ(column(state.list, 1).at(1), "1");
-    EXPECT_EQ(state.list.cell(1, 5), "B");
+    EXPECT_EQ(column(state.document.list, 1).at(1), "1");
+    EXPECT_EQ(state.document.list.cell(1, 5), "B");
 
     EXPECT_TRUE(panel->pressUndoIfVisible());
-    EXPECT_EQ(state.list.cell(1, 1), "A");
-    EXPECT_EQ(state.list.cell(1, 2), "B");
-    EXPECT_EQ(state.list.cell(1, 3), "C");
-    EXPECT_TRUE(state.list.cell(1, 4).empty());
+    EXPECT_EQ(state.document.list.cell(1, 1), "A");
+    EXPECT_EQ(state.document.list.cell(1, 2), "B");
+    EXPECT_EQ(state.document.list.cell(1, 3), "C");
+    EXPECT_TRUE(state.document.list.cell(1, 4).empty());
 }
 
 TEST_F(GeneratorPanelTest, OkRefusalsAndQuickCounts)
@@ -504,7 +504,7 @@ TEST_F(GeneratorPanelTest, OkRefusalsAndQuickCounts)
     fill(F::Start1, "5");
     fill(F::End1, "5");
     panel->okButton()->click();
-    EXPECT_EQ(state.list.rowCount(), 0);
+    EXPECT_EQ(state.document.list.rowCount(), 0);
     EXPECT_EQ(focused(), F::End1);
     EXPECT_EQ(f(F::End1)->selectedText(), u("5"));
 
@@ -515,22 +515,22 @@ TEST_F(GeneratorPanelTest, OkRefusalsAndQuickCounts)
     ASSERT_EQ(focused(), F::Wire2);
     type(u("Y"));
     key(Qt::Key_3, Qt::AltModifier);
-    ASSERT_EQ(state.list.rowCount(), 1);
-    EXPECT_EQ(state.list.cell(1, 1), "XY");
-    EXPECT_EQ(state.list.cell(2, 1), "3");
+    ASSERT_EQ(state.document.list.rowCount(), 1);
+    EXPECT_EQ(state.document.list.cell(1, 1), "XY");
+    EXPECT_EQ(state.document.list.cell(2, 1), "3");
     EXPECT_EQ(focused(), F::Wire2);
 
     // Quick count 4 by mouse puts the focus into wire text 1 first, so it acts from anywhere.
     focus(F::Count1);
     QTest::mouseClick(panel->quickCountButton(4), Qt::LeftButton);
-    EXPECT_EQ(state.list.rowCount(), 2);
+    EXPECT_EQ(state.document.list.rowCount(), 2);
     // Quick count 3 by mouse acts only from a range or wire text.
     focus(F::Count1);
     QTest::mouseClick(panel->quickCountButton(3), Qt::LeftButton);
-    EXPECT_EQ(state.list.rowCount(), 2);
+    EXPECT_EQ(state.document.list.rowCount(), 2);
 
-    for (int row = state.list.nextFreeRow(); row <= marking_list::MarkingList::kRows; ++row)
-        state.list.appendRow({"Z", "", ""});
+    for (int row = state.document.list.nextFreeRow(); row <= marking_list::MarkingList::kRows; ++row)
+        state.document.list.appendRow({"Z", "", ""});
     focus(F::Wire2);
     panel->okButton()->click();
     EXPECT_EQ(dialogs.informed, QStringList{u("マーキングデータが１０００行入力されています")});

@@ -1,6 +1,6 @@
 #include "support/ui/scripted_dialogs.h"
 #include "app/program_state.h"
-#include "app/settings_file.h"
+#include "app/ui/settings_saving.h"
 #include "ctk/ui/destination_box.h"
 #include "files/whole_file.h"
 #include "generator/text_registers.h"
@@ -10,6 +10,7 @@
 #include "generator/ui/serial_buttons.h"
 #include "generator/ui/serial_settings_panel.h"
 #include "platform/dialogs.h"
+#include "settings/settings_file.h"
 #include "support/cp932_literals.h"
 #include "text/ui/qt_text.h"
 
@@ -47,7 +48,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("velmorad.ini"));
-        ASSERT_TRUE(app::SettingsFile::writeNewFile(path.toStdString()).ok());
+        ASSERT_TRUE(settings::SettingsFile::writeNewFile(path.toStdString()).ok());
         ASSERT_TRUE(settings.load(path.toStdString()));
         settings.setSerialDefinition(0, "R S T");
         settings.setSerialDefinition(1, "5-Z");
@@ -63,10 +64,14 @@ protected:
     {
         window = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window.get());
-        panel = new generator::GeneratorPanel(state, dialogs, window.get());
+        panel = new generator::GeneratorPanel(state.document, state.textRegisters, dialogs,
+                                              window.get());
         buttons = new generator::SerialButtons(*panel, settings, dialogs, window.get());
-        presets = new generator::PresetPanel(state, settings, path, *panel, *buttons, dialogs,
-                                             window.get());
+        auto maySave = [this] {
+            return app::ui::mayReplaceSettingsFile(settings, path, dialogs, window.get());
+        };
+        presets = new generator::PresetPanel(state.textRegisters, state.serialSettingsOpen, settings,
+                                             path, maySave, *panel, *buttons, dialogs, window.get());
         presets->setTableReapply([this] { ++tableReapplied; });
         layout->addWidget(buttons);
         layout->addWidget(panel);
@@ -88,7 +93,7 @@ protected:
 
     QTemporaryDir dir;
     QString path;
-    app::SettingsFile settings;
+    settings::SettingsFile settings;
     app::ProgramState state;
     ScriptedDialogs dialogs;
     std::unique_ptr<QWidget> window;
@@ -198,7 +203,7 @@ TEST_F(PresetsTest, ClosingTheSettingsStoresSavesAndRefreshesTheButtons)
     EXPECT_FALSE(presets->settingsBox()->isChecked());
     EXPECT_EQ(tableReapplied, 2);
 
-    app::SettingsFile saved;
+    settings::SettingsFile saved;
     ASSERT_TRUE(saved.load(path.toStdString()));
     EXPECT_EQ(saved.serialDefinition(6), "");
     EXPECT_EQ(saved.serialDefinition(8), "U W");
@@ -229,7 +234,7 @@ TEST_F(PresetsTest, SettingsOnAndOffKeepLinesNobodyEditedByteForByte)
     presets->settingsBox()->click();
     ASSERT_FALSE(presets->settingsOpen());
 
-    app::SettingsFile saved;
+    settings::SettingsFile saved;
     ASSERT_TRUE(saved.load(path.toStdString()));
     EXPECT_EQ(saved.serialDefinition(10), tooLongRange);
     EXPECT_EQ(saved.serialDefinition(11), tooLongItems);
@@ -374,7 +379,7 @@ TEST_F(PresetsTest, RegistersAndHistoryModeAreWrittenBackAtClose)
     f(F::Wire1)->setText(u("X"));
     presets->copyButton()->click();
     presets->historyModeBox()->click();
-    app::SettingsFile out = settings;
+    settings::SettingsFile out = settings;
     presets->writeSettings(out);
     EXPECT_EQ(out.textRegister(0), "[]X[][]");
     EXPECT_EQ(out.textRegister(1), "[1-10]-R[]-S[]");

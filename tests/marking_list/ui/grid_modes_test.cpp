@@ -1,4 +1,4 @@
-#include "app/control_states.h"
+#include "marking_list/control_states.h"
 #include "marking_list/list_undo.h"
 #include "marking_list/ui/grid_menu.h"
 #include "marking_list/ui/grid_modes.h"
@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-using app::GridMode;
+using marking_list::GridMode;
 using marking_list::ui::GridModes;
 using marking_list::ui::TextOperationsPanel;
 
@@ -32,10 +32,10 @@ namespace {
 // generator field, in one shown and active window.
 class GridModesTest : public ::testing::Test {
 protected:
-    app::ProgramState state;
+    marking_list::ListDocument document;
     testing_support::ScriptedDialogs dialogs;
     QWidget window;
-    marking_list::ui::ListPanel* listPanel = new marking_list::ui::ListPanel(state, &window);
+    marking_list::ui::ListPanel* listPanel = new marking_list::ui::ListPanel(document, &window);
     marking_list::ui::MarkingGrid* grid = listPanel->grid();
     TextOperationsPanel* textPanel = new TextOperationsPanel(&window);
     marking_list::ui::LineBreakPanel* lineBreakPanel = new marking_list::ui::LineBreakPanel(&window);
@@ -64,7 +64,7 @@ protected:
         parts.transferPanel = transfer;
         parts.halfWidthButton = halfWidth;
         parts.generator = generator;
-        modes = std::make_unique<GridModes>(state, dialogs, parts);
+        modes = std::make_unique<GridModes>(document, dialogs, parts);
         modes->setBackToGenerator([this] {
             ++backToGenerator;
             wireText->setFocus();
@@ -79,15 +79,15 @@ protected:
         std::vector<std::string> cp932;
         for (const char* t : texts)
             cp932.push_back(sj(t));
-        testing_support::fillTexts(state.list, cp932);
+        testing_support::fillTexts(document.list, cp932);
         refresh();
     }
     // What the state refresh does every 100 ms.
-    void refresh() { listPanel->applyStates(app::refreshControlStates(state, {})); }
+    void refresh() { listPanel->applyStates(marking_list::refreshControlStates(document, {})); }
 
     QString header() const { return grid->model()->headerData(0, Qt::Horizontal).toString(); }
     QLineEdit* editor() const { return qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex())); }
-    std::string cell(int column, int row) const { return state.list.cell(column, row); }
+    std::string cell(int column, int row) const { return document.list.cell(column, row); }
 
     // Clicks into the marking text of `row` just after its first `chars` characters.
     void clickAt(int row, int chars)
@@ -131,7 +131,7 @@ TEST_F(GridModesTest, F3CyclesTheMarkerModesWithTheirLook)
     for (const Look& look : looks) {
         modes->pressF3();
         refresh();
-        EXPECT_EQ(state.gridMode, look.mode);
+        EXPECT_EQ(document.gridMode, look.mode);
         EXPECT_EQ(header(), look.header);
         EXPECT_EQ(grid->horizontalHeader()->palette().color(QPalette::Button), look.fixed);
         EXPECT_EQ(transfer->isVisible(), look.transferShown);
@@ -147,36 +147,36 @@ TEST_F(GridModesTest, F2StartsAndEndsEditModeAndAGeneratorFieldEndsIt)
     fill({"ABC"});
     modes->pressF2();
     refresh();
-    EXPECT_EQ(state.gridMode, GridMode::Edit);
+    EXPECT_EQ(document.gridMode, GridMode::Edit);
     EXPECT_EQ(header(), QStringLiteral("　　　　　編　集　モ　ー　ド"));
     EXPECT_TRUE(textPanel->isVisible());
     EXPECT_FALSE(transfer->isVisible());
     EXPECT_EQ(grid->editTriggers(), QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
     QTest::mouseClick(textPanel->okButton(TextOperationsPanel::Operation::Replace), Qt::LeftButton);
-    EXPECT_EQ(state.gridMode, GridMode::Edit);  // the panel's own controls keep the mode
+    EXPECT_EQ(document.gridMode, GridMode::Edit);  // the panel's own controls keep the mode
     modes->pressF2();
-    EXPECT_EQ(state.gridMode, GridMode::None);
+    EXPECT_EQ(document.gridMode, GridMode::None);
     EXPECT_TRUE(transfer->isVisible());
 
     modes->pressF2();
-    ASSERT_EQ(state.gridMode, GridMode::Edit);
+    ASSERT_EQ(document.gridMode, GridMode::Edit);
     wireText->setFocus();
-    EXPECT_EQ(state.gridMode, GridMode::None);
+    EXPECT_EQ(document.gridMode, GridMode::None);
     EXPECT_FALSE(textPanel->isVisible());
 }
 
 TEST_F(GridModesTest, AnInGridEditInEditModeCanBeUndone)
 {
     fill({"ABC"});
-    state.listSnapshot = state.list.snapshot(1);  // as taken after the rows came in
+    document.history.takeSnapshot(document.list.snapshot(1));  // as taken after the rows came in
     modes->startMode(GridMode::Edit);
     grid->selectCell(1, 1);
     QTest::keyClick(grid, Qt::Key_Z);  // typing opens the editor
     ASSERT_NE(editor(), nullptr);
     enter();
     EXPECT_EQ(cell(1, 1), "z");
-    EXPECT_TRUE(state.undoEnabled);
-    marking_list::undo(state, 1, 1);
+    EXPECT_TRUE(document.history.undoEnabled());
+    marking_list::undo(document, 1, 1);
     EXPECT_EQ(cell(1, 1), "ABC");
 }
 
@@ -191,7 +191,7 @@ TEST_F(GridModesTest, LineBreakClicksPutAndRemoveTheMarkAtTheClickedCharacter)
     EXPECT_EQ(cell(1, 1), "ABC");
     clickAt(2, 1);
     EXPECT_EQ(cell(1, 2), "AB|C");
-    EXPECT_FALSE(state.undoEnabled);
+    EXPECT_FALSE(document.history.undoEnabled());
 }
 
 TEST_F(GridModesTest, NumberingClicksThenCountAndEndValue)
@@ -245,7 +245,7 @@ TEST_F(GridModesTest, NumberingModeEndsWhenTheGridLosesTheFocus)
     modes->startMode(GridMode::NumberingMarker);
     QTest::mouseClick(textPanel->okButton(TextOperationsPanel::Operation::Replace), Qt::LeftButton);
     lineBreakPanel->field(marking_list::ui::LineBreakPanel::Field::MinLength)->setFocus();
-    EXPECT_EQ(state.gridMode, GridMode::None);
+    EXPECT_EQ(document.gridMode, GridMode::None);
 }
 
 TEST_F(GridModesTest, ReplaceReportsTheCountAndThePanelUndoRestores)
@@ -254,7 +254,7 @@ TEST_F(GridModesTest, ReplaceReportsTheCountAndThePanelUndoRestores)
     modes->startMode(GridMode::Edit);
     grid->selectionModel()->select(QItemSelection(grid->model()->index(0, 0), grid->model()->index(2, 0)),
                                    QItemSelectionModel::ClearAndSelect);
-    state.undoEnabled = true;
+    marking_list::changeDone(document, 1);  // an earlier change offers "元に戻す"
     QTest::keyClicks(textPanel->field(TextOperationsPanel::Field::ReplaceTarget), QStringLiteral("AB"));
     QTest::keyClicks(textPanel->field(TextOperationsPanel::Field::ReplaceOccurrence), QStringLiteral("2"));
     QTest::keyClicks(textPanel->field(TextOperationsPanel::Field::Replacement), QStringLiteral("X"));
@@ -262,16 +262,16 @@ TEST_F(GridModesTest, ReplaceReportsTheCountAndThePanelUndoRestores)
     EXPECT_EQ(dialogs.informed.value(0), QStringLiteral("2箇所：文字(列)の置換が終わりました"));
     EXPECT_EQ(cell(1, 1), "AB-X");
     EXPECT_EQ(cell(1, 3), "X");
-    EXPECT_FALSE(state.undoEnabled);  // the panels' "取消" take its place
+    EXPECT_FALSE(document.history.undoEnabled());  // the panels' "取消" take its place
     EXPECT_TRUE(textPanel->undoButton(TextOperationsPanel::Operation::Insert)->isEnabled());
     EXPECT_TRUE(lineBreakPanel->undoButton()->isEnabled());
 
     QTest::mouseClick(textPanel->undoButton(TextOperationsPanel::Operation::Replace), Qt::LeftButton);
     EXPECT_EQ(cell(1, 1), "AB-AB");
     EXPECT_EQ(cell(1, 3), "AB");
-    EXPECT_EQ(grid->currentIndex().row() + 1, state.list.nextFreeRow());
+    EXPECT_EQ(grid->currentIndex().row() + 1, document.list.nextFreeRow());
     EXPECT_FALSE(textPanel->undoButton(TextOperationsPanel::Operation::Replace)->isEnabled());
-    EXPECT_FALSE(state.redoEnabled);
+    EXPECT_FALSE(document.history.redoEnabled());
 }
 
 TEST_F(GridModesTest, NotFoundLeavesTheListAndUndoAsTheyWere)
@@ -279,12 +279,12 @@ TEST_F(GridModesTest, NotFoundLeavesTheListAndUndoAsTheyWere)
     fill({"AB"});
     modes->startMode(GridMode::Edit);
     grid->selectCell(1, 1);
-    state.undoEnabled = true;
+    marking_list::changeDone(document, 1);  // an earlier change offers "元に戻す"
     textPanel->chooseOperation(TextOperationsPanel::Operation::Delete);
     QTest::keyClicks(textPanel->field(TextOperationsPanel::Field::DeleteTarget), QStringLiteral("Q"));
     QTest::mouseClick(textPanel->okButton(TextOperationsPanel::Operation::Delete), Qt::LeftButton);
     EXPECT_EQ(dialogs.informed, QStringList{QStringLiteral("選択範囲内に削除対象文字(列)がありません")});
-    EXPECT_TRUE(state.undoEnabled);
+    EXPECT_TRUE(document.history.undoEnabled());
     EXPECT_FALSE(textPanel->isUndoEnabled());
 }
 
@@ -309,8 +309,8 @@ TEST_F(GridModesTest, HalfWidthConversionKeepsAnUndoPoint)
     EXPECT_TRUE(halfWidth->isVisible());
     QTest::mouseClick(halfWidth, Qt::LeftButton);
     EXPECT_EQ(cell(1, 1), "ABC1");
-    EXPECT_TRUE(state.undoEnabled);
-    EXPECT_EQ(state.undoSnapshot, "2\r\n" + sj("ＡＢＣ１") + "\t1\t");
+    EXPECT_TRUE(document.history.undoEnabled());
+    EXPECT_EQ(document.history.undoSnapshot(), "2\r\n" + sj("ＡＢＣ１") + "\t1\t");
     EXPECT_EQ(backToGenerator, 1);
     grid->settle();
     EXPECT_FALSE(halfWidth->isVisible());

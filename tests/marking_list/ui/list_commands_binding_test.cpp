@@ -1,7 +1,7 @@
 #include "marking_list/ui/list_commands_binding.h"
 
-#include "app/control_states.h"
-#include "app/program_state.h"
+#include "marking_list/control_states.h"
+#include "marking_list/list_document.h"
 #include "marking_list/ui/grid_menu.h"
 #include "marking_list/ui/list_commands.h"
 #include "marking_list/ui/list_panel.h"
@@ -31,11 +31,11 @@ namespace {
 
 class ListCommandsBindingTest : public ::testing::Test {
 protected:
-    app::ProgramState state;
+    marking_list::ListDocument document;
     testing_support::ScriptedDialogs dialogs;
     testing_support::FakeClipboard clipboard;
-    ListPanel panel{state};
-    ListCommandsBinding binding{panel, state, dialogs, clipboard};
+    ListPanel panel{document};
+    ListCommandsBinding binding{panel, document, dialogs, clipboard};
 
     void SetUp() override
     {
@@ -49,8 +49,8 @@ protected:
     // Rows, then the window's state refresh.
     void fill(std::initializer_list<const char*> texts)
     {
-        testing_support::fillTexts(state.list, {texts.begin(), texts.end()});
-        panel.applyStates(app::controlStates(state, {}));
+        testing_support::fillTexts(document.list, {texts.begin(), texts.end()});
+        panel.applyStates(marking_list::controlStates(document, {}));
     }
     QAction* action(Item item) { return panel.gridMenu().action(item); }
     void ctrl(Qt::Key key, Qt::KeyboardModifiers extra = Qt::NoModifier)
@@ -72,13 +72,13 @@ TEST_F(ListCommandsBindingTest, ButtonsRunTheirCommands)
     QPushButton* deleteAll = panel.button(ListPanel::Button::DeleteAll);
     ASSERT_TRUE(deleteLast->isEnabled());
     deleteLast->click();
-    EXPECT_EQ(state.list.rowCount(), 1);
+    EXPECT_EQ(document.list.rowCount(), 1);
     EXPECT_TRUE(action(Item::Undo)->isEnabled());
 
     dialogs.answers = {Answer::Yes};
     deleteAll->click();
     EXPECT_EQ(dialogs.asked.size(), 1);
-    EXPECT_TRUE(state.list.isEmpty());
+    EXPECT_TRUE(document.list.isEmpty());
 }
 
 TEST_F(ListCommandsBindingTest, CtrlShortcutsActWhileTheGridHasTheFocus)
@@ -90,13 +90,13 @@ TEST_F(ListCommandsBindingTest, CtrlShortcutsActWhileTheGridHasTheFocus)
     EXPECT_EQ(*clipboard.content, QStringLiteral("A\t1\t\r\nB\t1\t\r\nC\t1\t\r\n"));
 
     action(Item::ReverseOrder)->trigger();
-    EXPECT_EQ(state.list.cell(1, 1), "C");
+    EXPECT_EQ(document.list.cell(1, 1), "C");
     ctrl(Qt::Key_Z);
-    EXPECT_EQ(state.list.cell(1, 1), "A");
+    EXPECT_EQ(document.list.cell(1, 1), "A");
     EXPECT_FALSE(action(Item::Undo)->isEnabled());
     EXPECT_TRUE(action(Item::Redo)->isEnabled());
     ctrl(Qt::Key_Z, Qt::ShiftModifier);
-    EXPECT_EQ(state.list.cell(1, 1), "C");
+    EXPECT_EQ(document.list.cell(1, 1), "C");
 }
 
 TEST_F(ListCommandsBindingTest, PasteIsOfferedOnlyWithClipboardText)
@@ -109,14 +109,14 @@ TEST_F(ListCommandsBindingTest, PasteIsOfferedOnlyWithClipboardText)
     ASSERT_TRUE(action(Item::Paste)->isEnabled());
     dialogs.answers = {Answer::No};
     ctrl(Qt::Key_V);
-    EXPECT_EQ(state.list.cell(1, 1), "X");
+    EXPECT_EQ(document.list.cell(1, 1), "X");
 }
 
 TEST_F(ListCommandsBindingTest, StringInsertModeShowsInTheHeader)
 {
     fill({"A"});
     action(Item::StringInsertOn)->trigger();
-    EXPECT_TRUE(state.stringInsertMode);
+    EXPECT_TRUE(document.stringInsertMode);
     EXPECT_EQ(header(), QString::fromUtf8("　　　  文字列挿入モード"));
     EXPECT_TRUE(action(Item::StringInsertOff)->isEnabled());
     EXPECT_FALSE(action(Item::StringInsertOn)->isEnabled());

@@ -1,7 +1,7 @@
 #include "support/ui/scripted_dialogs.h"
 #include "marking_list/ui/list_commands.h"
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 #include "marking_list/ui/list_messages.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -50,20 +50,20 @@ public:
 
 class ListCommandsTest : public ::testing::Test {
 protected:
-    app::ProgramState state;
+    marking_list::ListDocument document;
     ScriptedDialogs dialogs;
     MemoryClipboard clipboard;
     FakeGrid grid;
-    ListCommands commands{state, dialogs, clipboard, grid, nullptr};
+    ListCommands commands{document, dialogs, clipboard, grid, nullptr};
 
     Texts markingTexts() const
     {
         Texts texts;
-        for (int r = 1; r < state.list.nextFreeRow(); ++r)
-            texts.push_back(state.list.cell(1, r));
+        for (int r = 1; r < document.list.nextFreeRow(); ++r)
+            texts.push_back(document.list.cell(1, r));
         return texts;
     }
-    void fill(int rows) { testing_support::fillNumbered(state.list, rows); }
+    void fill(int rows) { testing_support::fillNumbered(document.list, rows); }
 };
 
 }  // namespace
@@ -77,11 +77,11 @@ TEST_F(ListCommandsTest, DeleteAllAsksAndOnlyYesDeletes)
 
     commands.deleteAll();
     EXPECT_EQ(dialogs.asked, QStringList{u("グリッド内の文字列を\r\nすべて削除しますか？")});
-    EXPECT_EQ(state.list.rowCount(), 3);
+    EXPECT_EQ(document.list.rowCount(), 3);
     EXPECT_EQ(back.count(), 1);
 
     commands.deleteAll();
-    EXPECT_TRUE(state.list.isEmpty());
+    EXPECT_TRUE(document.list.isEmpty());
     EXPECT_EQ(emptied.count(), 1);
     EXPECT_EQ(back.count(), 2);
 
@@ -91,15 +91,15 @@ TEST_F(ListCommandsTest, DeleteAllAsksAndOnlyYesDeletes)
 
 TEST_F(ListCommandsTest, CopyAndCutPutTheListFormatOnTheClipboard)
 {
-    state.list.appendRow({sj("盤-1"), "2", ""});
-    state.list.appendRow({"B", "3", "F"});
+    document.list.appendRow({sj("盤-1"), "2", ""});
+    document.list.appendRow({"B", "3", "F"});
     grid.selected = {1, 1, 2, 2};
     commands.copy();
     EXPECT_EQ(clipboard.content, u("盤-1\t2\r\nB\t3\r\n"));
     grid.selected = {2, 2, 3, 2};
     commands.cut();
     EXPECT_EQ(clipboard.content, u("3\tF\r\n"));
-    EXPECT_EQ(state.list.row(2), (Texts{"B", "", ""}));
+    EXPECT_EQ(document.list.row(2), (Texts{"B", "", ""}));
 }
 
 TEST_F(ListCommandsTest, PasteAsksInsertOrOverwrite)
@@ -131,14 +131,14 @@ TEST_F(ListCommandsTest, PastePastTheLimitAsksAgain)
     commands.paste();
     ASSERT_EQ(dialogs.asked.size(), 2);
     EXPECT_EQ(dialogs.asked[1], u("グリッドに995行あります。\r\n貼り付け後が1000行を超えた部分はカットされます。\r\nよろしいですか？"));
-    EXPECT_EQ(state.list.cell(1, 1), "1");
+    EXPECT_EQ(document.list.cell(1, 1), "1");
 
     dialogs.answers = {Answer::No, Answer::Yes};
     grid.selected = {1, 995, 1, 995};
     commands.paste();
     EXPECT_EQ(dialogs.asked[3], u("貼り付ける文字列が10行あります。\r\n貼り付け後が1000行を超えた部分はカットされます。\r\nよろしいですか？"));
-    EXPECT_EQ(state.list.nextFreeRow(), 1001);
-    EXPECT_EQ(state.list.cell(1, 1000), "L");
+    EXPECT_EQ(document.list.nextFreeRow(), 1001);
+    EXPECT_EQ(document.list.cell(1, 1000), "L");
 }
 
 TEST_F(ListCommandsTest, PasteRefusesTextTheMarkingDataCannotHold)
@@ -149,7 +149,7 @@ TEST_F(ListCommandsTest, PasteRefusesTextTheMarkingDataCannotHold)
     EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_EQ(dialogs.informed, QStringList{marking_list::ui::messages::clipboardNotCp932()});
     EXPECT_EQ(markingTexts(), Texts{"1"});
-    EXPECT_FALSE(state.undoEnabled);
+    EXPECT_FALSE(document.history.undoEnabled());
 }
 
 TEST_F(ListCommandsTest, InsertRowsIntoAFullListIsRefusedWithAMessage)
@@ -158,20 +158,19 @@ TEST_F(ListCommandsTest, InsertRowsIntoAFullListIsRefusedWithAMessage)
     grid.selected = {1, 3, 1, 3};
     commands.insertRows();
     EXPECT_EQ(dialogs.informed, QStringList{marking_list::ui::messages::insertRowsWouldOverflow()});
-    EXPECT_EQ(state.list.cell(1, 1000), "1000");
+    EXPECT_EQ(document.list.cell(1, 1000), "1000");
 }
 
 TEST_F(ListCommandsTest, UndoPrefersTheGeneratorsOwnUndo)
 {
     fill(2);
     QSignalSpy generatorUndo(&commands, &ListCommands::generatorUndoRequested);
-    state.undoEnabled = true;
-    state.generatorUndoVisible = true;
+    document.history.generatorInput(document.list.snapshot(3));
     commands.undo();
     EXPECT_EQ(generatorUndo.count(), 1);
-    EXPECT_EQ(state.list.rowCount(), 2);
+    EXPECT_EQ(document.list.rowCount(), 2);
 
-    state.generatorUndoVisible = false;
+    document.history.hideGeneratorUndo();
     grid.selected = {1, 2, 1, 2};
     commands.reverse();
     EXPECT_EQ(markingTexts(), (Texts{"2", "1"}));

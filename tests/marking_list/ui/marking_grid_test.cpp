@@ -23,8 +23,8 @@ namespace {
 
 class MarkingGridTest : public ::testing::Test {
 protected:
-    app::ProgramState state;
-    ListPanel panel{state};
+    marking_list::ListDocument document;
+    ListPanel panel{document};
     MarkingGrid* grid = panel.grid();
 
     void SetUp() override { panel.resize(420, 500); }
@@ -32,7 +32,7 @@ protected:
     void fill(std::initializer_list<const char*> texts)
     {
         for (const char* t : texts)
-            state.list.appendRow({t, "1", ""});
+            document.list.appendRow({t, "1", ""});
     }
     QString header(int column) const
     {
@@ -45,9 +45,9 @@ TEST_F(MarkingGridTest, ModelPassesTheItemModelTesterThroughEdits)
     QAbstractItemModelTester tester(grid->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     fill({"A", "B"});
-    state.list.setLayout(CountBoxMode::ThreeBox);
-    state.list.appendRow({"C", "1", "2", "3", "F"});
-    state.list.removeRows(1, 1);
+    document.list.setLayout(CountBoxMode::ThreeBox);
+    document.list.appendRow({"C", "1", "2", "3", "F"});
+    document.list.removeRows(1, 1);
     EXPECT_EQ(grid->model()->columnCount(), 5);
     EXPECT_EQ(grid->model()->rowCount(), 1000);
     EXPECT_EQ(grid->model()->headerData(999, Qt::Vertical).toString(), QStringLiteral("1000"));
@@ -73,7 +73,7 @@ TEST_F(MarkingGridTest, LayoutsHaveTheirWidthsAndHeaders)
     EXPECT_EQ(grid->verticalHeader()->width(), 35);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        state.list.setLayout(c.mode);
+        document.list.setLayout(c.mode);
         ASSERT_EQ(grid->model()->columnCount(), c.headers.size());
         for (int i = 0; i < c.headers.size(); ++i) {
             EXPECT_EQ(grid->columnWidth(i), c.widths.at(i));
@@ -100,12 +100,12 @@ TEST_F(MarkingGridTest, EditorDropsWhatTheCellDoesNotTake)
         {CountBoxMode::OneBox, 1, QStringLiteral("한"), false},  // no CP932 form
         {CountBoxMode::Text, 2, QStringLiteral("G"), true},
     };
-    state.gridMode = app::GridMode::Edit;
+    document.gridMode = marking_list::GridMode::Edit;
     grid->refreshEditTriggers();
     panel.show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString() + " in column " + std::to_string(c.column));
-        state.list.setLayout(c.mode);
+        document.list.setLayout(c.mode);
         const QModelIndex cell = grid->model()->index(0, c.column - 1);
         grid->setCurrentIndex(cell);
         grid->edit(cell);
@@ -117,15 +117,15 @@ TEST_F(MarkingGridTest, EditorDropsWhatTheCellDoesNotTake)
         EXPECT_EQ(editor->text(), c.kept ? c.typed : QString());
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();  // the view commits Enter queued
-        EXPECT_EQ(state.list.cell(c.column, 1), c.kept ? *text::toCp932(c.typed.toStdString())
+        EXPECT_EQ(document.list.cell(c.column, 1), c.kept ? *text::toCp932(c.typed.toStdString())
                                                        : std::string());
-        state.list.clear();
+        document.list.clear();
     }
 }
 
 TEST_F(MarkingGridTest, EditorTurnsPastedTabsIntoBlanksAndDropsLineEnds)
 {
-    state.gridMode = app::GridMode::Edit;
+    document.gridMode = marking_list::GridMode::Edit;
     grid->refreshEditTriggers();
     panel.show();
     const QModelIndex cell = grid->model()->index(0, 0);
@@ -137,30 +137,30 @@ TEST_F(MarkingGridTest, EditorTurnsPastedTabsIntoBlanksAndDropsLineEnds)
     EXPECT_EQ(editor->text(), QStringLiteral("X YZ"));
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(state.list.cell(1, 1), "X YZ");
+    EXPECT_EQ(document.list.cell(1, 1), "X YZ");
 }
 
 TEST_F(MarkingGridTest, DraggingARowNumberMovesTheRowAndKeepsAnUndoPoint)
 {
     fill({"R1", "R2", "R3", "R4", "R5"});
-    state.listSnapshot = state.list.snapshot(1);
-    const std::string before = state.listSnapshot;
+    document.history.takeSnapshot(document.list.snapshot(1));
+    const std::string before = document.history.listSnapshot();
     QSignalSpy hidden(&panel, &ListPanel::generatorUndoHidden);
 
     grid->verticalHeader()->moveSection(4, 1);  // row 5 above row 2
 
-    EXPECT_EQ(state.list.row(2).front(), "R5");
-    EXPECT_EQ(state.list.row(3).front(), "R2");
+    EXPECT_EQ(document.list.row(2).front(), "R5");
+    EXPECT_EQ(document.list.row(3).front(), "R2");
     EXPECT_EQ(grid->verticalHeader()->logicalIndex(1), 1);  // numbers still 1, 2, 3 ...
     EXPECT_EQ(grid->model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("2"));
-    EXPECT_EQ(state.undoSnapshot, before);
+    EXPECT_EQ(document.history.undoSnapshot(), before);
     EXPECT_TRUE(panel.gridMenu().isWanted(GridMenu::Item::Undo));
     EXPECT_FALSE(panel.gridMenu().isWanted(GridMenu::Item::Redo));
     EXPECT_EQ(hidden.count(), 1);
 
-    state.list.restoreSnapshot(state.undoSnapshot);  // what "元に戻す" restores
-    EXPECT_EQ(state.list.row(2).front(), "R2");
-    EXPECT_EQ(state.list.row(5).front(), "R5");
+    document.list.restoreSnapshot(document.history.undoSnapshot());  // what "元に戻す" restores
+    EXPECT_EQ(document.list.row(2).front(), "R2");
+    EXPECT_EQ(document.list.row(5).front(), "R5");
 }
 
 TEST_F(MarkingGridTest, FullWidthTextTurnsTheGridLightYellow)
@@ -170,14 +170,14 @@ TEST_F(MarkingGridTest, FullWidthTextTurnsTheGridLightYellow)
     auto colourAt = [&] { return grid->viewport()->grab().toImage().pixelColor(emptyCell); };
     EXPECT_EQ(colourAt(), QColor(Qt::white));
 
-    state.list.appendRow({sj("制御盤"), "1", ""});
+    document.list.appendRow({sj("制御盤"), "1", ""});
     QApplication::processEvents();
-    EXPECT_TRUE(state.fullWidthMode);
+    EXPECT_TRUE(document.fullWidthMode);
     EXPECT_EQ(colourAt(), QColor(255, 255, 202));
 
-    state.list.clear();
+    document.list.clear();
     QApplication::processEvents();
-    EXPECT_FALSE(state.fullWidthMode);
+    EXPECT_FALSE(document.fullWidthMode);
     EXPECT_EQ(colourAt(), QColor(Qt::white));
 }
 
@@ -185,12 +185,12 @@ TEST_F(MarkingGridTest, FillingAThousandRowsChangesTheViewOnce)
 {
     QSignalSpy changed(grid->model(), &QAbstractItemModel::dataChanged);
     {
-        marking_list::MarkingList::Batch batch(state.list);
+        marking_list::MarkingList::Batch batch(document.list);
         for (int i = 1; i <= 1000; ++i)
-            state.list.appendRow({std::to_string(i), "1", ""});
+            document.list.appendRow({std::to_string(i), "1", ""});
     }
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_TRUE(state.list.isFull());
+    EXPECT_TRUE(document.list.isFull());
 }
 
 TEST_F(MarkingGridTest, AppendScrollsTheNewRowIntoSight)
@@ -235,7 +235,7 @@ TEST_F(MarkingGridTest, RowCursorFollowsNextFreeRowUntilTheMouseIsUsed)
 
 TEST_F(MarkingGridTest, RowNumberPressSelectsTheRowAndReleaseItsFirstCell)
 {
-    state.list.setLayout(CountBoxMode::ThreeBox);
+    document.list.setLayout(CountBoxMode::ThreeBox);
     panel.show();
     fill({"A", "B"});
     const QPoint number(10, grid->verticalHeader()->sectionViewportPosition(1) + 5);

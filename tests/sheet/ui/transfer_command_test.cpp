@@ -38,7 +38,7 @@ protected:
         auto* layout = new QVBoxLayout(window.get());
         layout->addWidget(generator);
         layout->addWidget(panel);
-        command = new sheet::ui::TransferCommand(state, link, dialogs, *panel);
+        command = new sheet::ui::TransferCommand(state.document.list, link, dialogs, *panel);
         new sheet::ui::TransferBoxes(*panel, dialogs, [this] { command->transfer(); });
         command->setBackToGenerator([this, generator] {
             ++backToGenerator;
@@ -51,7 +51,7 @@ protected:
 
     void fill(CountBoxMode mode, const std::vector<std::vector<std::string>>& rows)
     {
-        testing_support::fillRows(state.list, mode, rows);
+        testing_support::fillRows(state.document.list, mode, rows);
     }
     void target(const QString& column, const QString& row)
     {
@@ -138,7 +138,7 @@ TEST_F(TransferCommandTest, NothingToDoReturnsToTheGeneratorWithoutAQuestion)
                           {"spreadsheet not visible", true, false, QStringLiteral("A")},
                           {"empty column box", true, true, QString()}};
     for (const Case& c : cases) {
-        state.list.clear();
+        state.document.list.clear();
         if (c.rows)
             fill(CountBoxMode::OneBox, {{"R1", "", ""}});
         host.visible = c.visible;

@@ -15,7 +15,8 @@ using sheet::ui::WorkbookCommands;
 
 class WorkbookCommandsTest : public SheetUiTest {
 protected:
-    WorkbookCommandsTest() : commands(state, *link, *panel->workbookBox(), dialogs, [this] { ++focusReturns; }) {}
+    WorkbookCommandsTest() : commands(state.fileDialog, *link, *panel->workbookBox(), dialogs,
+                   [this] { ++focusReturns; }) {}
 
     int focusReturns = 0;
     WorkbookCommands commands;
@@ -45,7 +46,7 @@ TEST_F(WorkbookCommandsTest, OpenLinksTheWorkbookDocksTheSpreadsheetAndFollowsIt
     EXPECT_TRUE(state.spreadsheet.visible);
     EXPECT_TRUE(state.spreadsheet.sheetLinkFlag);
     EXPECT_TRUE(host.userCloseRefused);
-    EXPECT_FALSE(state.fileDialogOpen);
+    EXPECT_FALSE(state.fileDialog.open);
     EXPECT_TRUE(panel->workbookLinked());
     EXPECT_EQ(focusReturns, 1);
     EXPECT_TRUE(dialogs.informed.isEmpty());
@@ -60,7 +61,7 @@ public:
     std::optional<QString> openFileName(QWidget*, const QString& folder,
                                         const QStringList& filters) override
     {
-        flagWhileShown = state_.fileDialogOpen;
+        flagWhileShown = state_.fileDialog.open;
         startFolder = folder;
         shownFilters = filters;
         return std::nullopt;
@@ -81,10 +82,10 @@ private:
 TEST_F(WorkbookCommandsTest, TheOpenDialogStartsOnTheDesktopAndIsFlaggedWhileShown)
 {
     NotingDialogs noting(state);
-    WorkbookCommands opener(state, *link, *panel->workbookBox(), noting, [] {});
+    WorkbookCommands opener(state.fileDialog, *link, *panel->workbookBox(), noting, [] {});
     opener.open();
     EXPECT_TRUE(noting.flagWhileShown);
-    EXPECT_FALSE(state.fileDialogOpen);
+    EXPECT_FALSE(state.fileDialog.open);
     EXPECT_EQ(noting.startFolder, platform::desktopOrHomeFolder());
     EXPECT_EQ(noting.shownFilters, (QStringList{QStringLiteral("Excelブック (*.xls *.xlsx *.ods)"),
                                                 QStringLiteral("Excelブック (*.xls)")}));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace settings {
 
 // velmorad.ini: a CP932 text file whose lines are addressed by index. The image keeps every
 // line, those past the ones the program knows included, and is saved whole.
@@ -72,4 +72,4 @@ private:
     std::optional<files::Problem> loadProblem_;
 };
 
-}  // namespace app
+}  // namespace settings

@@ -1,20 +1,20 @@
-#include "app/control_states.h"
+#include "marking_list/control_states.h"
 
 #include <gtest/gtest.h>
 
-using app::ControlStates;
-using app::GridMode;
+using marking_list::ControlStates;
+using marking_list::GridMode;
 using marking_list::CountBoxMode;
 
 namespace {
 
 TEST(ControlStatesTest, EmptyListOffersOnlyTheLayoutChoiceAndTheImport)
 {
-    app::ProgramState state;
+    marking_list::ListDocument document;
     for (const CountBoxMode mode : {CountBoxMode::OneBox, CountBoxMode::ThreeBox, CountBoxMode::Text}) {
         SCOPED_TRACE(static_cast<int>(mode));
-        state.list.setLayout(mode);
-        const ControlStates s = app::refreshControlStates(state, {.spreadsheetVisible = true});
+        document.list.setLayout(mode);
+        const ControlStates s = marking_list::refreshControlStates(document, {.spreadsheetVisible = true});
         ControlStates expected;
         expected.importEnabled = mode == CountBoxMode::OneBox;
         EXPECT_EQ(s, expected);
@@ -59,15 +59,15 @@ TEST(ControlStatesTest, ListWithRowsFollowsModesAndLayout)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        app::ProgramState state;
-        state.list.setLayout(c.mode);
-        state.list.setCell(1, 3, "X");  // NextFreeRow comes from the cells
-        state.gridMode = c.gridMode;
-        state.fullWidthMode = c.fullWidth;
-        state.stringInsertMode = c.stringInsert;
-        const ControlStates s = app::refreshControlStates(
-            state, {.spreadsheetVisible = c.spreadsheet, .selectionStartsInColumn1 = c.selectionInColumn1});
-        EXPECT_EQ(state.list.nextFreeRow(), 4);
+        marking_list::ListDocument document;
+        document.list.setLayout(c.mode);
+        document.list.setCell(1, 3, "X");  // NextFreeRow comes from the cells
+        document.gridMode = c.gridMode;
+        document.fullWidthMode = c.fullWidth;
+        document.stringInsertMode = c.stringInsert;
+        const ControlStates s = marking_list::refreshControlStates(
+            document, {.spreadsheetVisible = c.spreadsheet, .selectionStartsInColumn1 = c.selectionInColumn1});
+        EXPECT_EQ(document.list.nextFreeRow(), 4);
         EXPECT_EQ(s, c.expected);
     }
 }

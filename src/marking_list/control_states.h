@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/program_state.h"
+#include "marking_list/list_document.h"
 
-namespace app {
+namespace marking_list {
 
 // The enabling and visibility of the orange-mode window's controls that follow the list,
 // as the state refresh sets them every 100 ms.
@@ -27,16 +27,16 @@ struct ControlStates {
     bool operator==(const ControlStates&) const = default;
 };
 
-// What the refresh needs to know beyond the program state.
+// What the refresh needs to know beyond the list document.
 struct RefreshContext {
     bool spreadsheetVisible = false;
     bool selectionStartsInColumn1 = true;
 };
 
 // Recomputes NextFreeRow from the cells and returns the control states that follow.
-ControlStates refreshControlStates(ProgramState& state, const RefreshContext& context);
+ControlStates refreshControlStates(ListDocument& document, const RefreshContext& context);
 
-// The control states for the state as it is, NextFreeRow untouched.
-ControlStates controlStates(const ProgramState& state, const RefreshContext& context);
+// The control states for the document as it is, NextFreeRow untouched.
+ControlStates controlStates(const ListDocument& document, const RefreshContext& context);
 
-}  // namespace app
+}  // namespace marking_list

@@ -1,4 +1,4 @@
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "files/whole_file.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ protected:
         dir = std::filesystem::temp_directory_path() /
               ("velmora-settings-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        path = dir / app::SettingsFile::fileName();
+        path = dir / settings::SettingsFile::fileName();
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void writeLines(int count, const std::string& prefix = "L")
@@ -34,7 +34,7 @@ protected:
 TEST_F(SettingsFileTest, ShortFileIsPaddedTo51AndSavedPadded)
 {
     writeLines(10);
-    app::SettingsFile settings;
+    settings::SettingsFile settings;
     ASSERT_TRUE(settings.load(path));
     settings.padShortImage();
     EXPECT_EQ(settings.lineCount(), 51);
@@ -45,7 +45,7 @@ TEST_F(SettingsFileTest, ShortFileIsPaddedTo51AndSavedPadded)
 TEST_F(SettingsFileTest, FiftyLinesStayFifty)
 {
     writeLines(50);
-    app::SettingsFile settings;
+    settings::SettingsFile settings;
     ASSERT_TRUE(settings.load(path));
     settings.padShortImage();
     EXPECT_EQ(settings.lineCount(), 50);
@@ -54,12 +54,12 @@ TEST_F(SettingsFileTest, FiftyLinesStayFifty)
 TEST_F(SettingsFileTest, LinesPastFiftySurviveASave)
 {
     writeLines(60);
-    app::SettingsFile settings;
+    settings::SettingsFile settings;
     ASSERT_TRUE(settings.load(path));
     settings.padShortImage();
     settings.setTextRegister(0, "A-register");
     ASSERT_TRUE(settings.save(path).ok());
-    app::SettingsFile again;
+    settings::SettingsFile again;
     ASSERT_TRUE(again.load(path));
     EXPECT_EQ(again.lineCount(), 60);
     EXPECT_EQ(again.line(20), "A-register");
@@ -68,7 +68,7 @@ TEST_F(SettingsFileTest, LinesPastFiftySurviveASave)
 
 TEST_F(SettingsFileTest, NamedLinesAndWholeLineChecks)
 {
-    app::SettingsFile settings;
+    settings::SettingsFile settings;
     settings.setLine(47, "CHECK8 ");
     settings.setLine(48, "CHECK35");
     EXPECT_FALSE(settings.historyMode());
@@ -86,9 +86,9 @@ TEST_F(SettingsFileTest, NamedLinesAndWholeLineChecks)
 
 TEST_F(SettingsFileTest, MissingFileLoadsNothingAndNewFileHas51EmptyLines)
 {
-    app::SettingsFile settings;
+    settings::SettingsFile settings;
     EXPECT_FALSE(settings.load(path));
-    ASSERT_TRUE(app::SettingsFile::writeNewFile(path).ok());
+    ASSERT_TRUE(settings::SettingsFile::writeNewFile(path).ok());
     ASSERT_TRUE(settings.load(path));
     EXPECT_EQ(settings.lineCount(), 51);
     std::string expected;
@@ -104,7 +104,7 @@ TEST_F(SettingsFileTest, HostileContentLoads)
     for (int i = 0; i < 100000; ++i)
         bytes += "x\n";
     ASSERT_TRUE(files::writeWholeFile(path, bytes).ok());
-    app::SettingsFile settings;
+    settings::SettingsFile settings;
     ASSERT_TRUE(settings.load(path));
     EXPECT_EQ(settings.lineCount(), 100002);
     EXPECT_EQ(settings.line(0).size(), size_t{1} << 20);
@@ -112,14 +112,14 @@ TEST_F(SettingsFileTest, HostileContentLoads)
 
 TEST_F(SettingsFileTest, AnUnreadableFileIsKnownSoNoSaveReplacesItUnasked)
 {
-    app::SettingsFile missing;
+    settings::SettingsFile missing;
     EXPECT_FALSE(missing.load(path));
     EXPECT_EQ(missing.loadProblem(), files::Problem::NotFound);
     EXPECT_FALSE(missing.wouldReplaceUnreadFile());  // nothing there to lose
 
     // A folder where the file should be: it exists and cannot be read.
     std::filesystem::create_directories(path);
-    app::SettingsFile unread;
+    settings::SettingsFile unread;
     EXPECT_FALSE(unread.load(path));
     EXPECT_EQ(unread.loadProblem(), files::Problem::NotRegularFile);
     EXPECT_TRUE(unread.wouldReplaceUnreadFile());

@@ -1,8 +1,8 @@
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 
 #include "files/whole_file.h"
 
-namespace app {
+namespace settings {
 
 bool SettingsFile::load(const std::filesystem::path& path)
 {
@@ -52,4 +52,4 @@ void SettingsFile::setLine(int index, std::string text)
     lines_[static_cast<size_t>(index)] = std::move(text);
 }
 
-}  // namespace app
+}  // namespace settings
