@@ -124,6 +124,12 @@ std::optional<fs::path> findTableFile(const FileLocations& locations)
     return std::nullopt;
 }
 
+ctk::TableFile readTableFile(const FileLocations& locations)
+{
+    const std::optional<fs::path> path = findTableFile(locations);
+    return path ? ctk::loadTableFile(*path) : ctk::TableFile{};
+}
+
 std::string carryOverEarlierSettings(const FileLocations& locations)
 {
     if (locations.layout != FileLayout::Installed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ctk/table_file.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -53,6 +55,8 @@ FileLocations fileLocations(const LocationInputs& inputs);
 
 // The table file in the first table folder that holds one, or nothing when none does.
 std::optional<std::filesystem::path> findTableFile(const FileLocations& locations);
+// The table file the locations name, read; NotFound when no table folder holds one.
+ctk::TableFile readTableFile(const FileLocations& locations);
 
 // An installed copy of an earlier version kept its settings file in the user's data folder,
 // which is the hand-off folder now. While the config folder has no settings file yet, that

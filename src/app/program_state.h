@@ -1,6 +1,8 @@
 #pragma once
 
+#include "conversion/conversion_result.h"
 #include "ctk/adjustments.h"
+#include "ctk/table_file.h"
 #include "generator/text_registers.h"
 #include "marking_list/list_document.h"
 #include "platform/file_dialog_state.h"
@@ -24,8 +26,15 @@ struct ProgramState {
     // and switching to blue mode wait until it is closed.
     bool serialSettingsOpen = false;
 
+    // The marker's table file, read once at start for both windows.
+    ctk::TableFile tables;
+
     // Work-length override and feed correction, carried across a mode switch.
     ctk::SharedAdjustments adjustments;
+
+    // The blue mode's conversion runs: their result and flags, for as long as the program
+    // runs.
+    conversion::ConversionState conversion;
 };
 
 }  // namespace app

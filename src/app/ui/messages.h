@@ -66,6 +66,28 @@ inline QString spreadsheetShowFailed()
     return QStringLiteral("エラーが発生しました。\r\n\r\nエクセルを閉じ、Velmoraを再起動してください。");
 }
 
+// Alt+F4 in the blue-mode window.
+inline QString blueModeCannotClose()
+{
+    return QStringLiteral("ブルーモードでは閉じることができません\r\n\r\nオレンジモードで閉じてください");
+}
+
+// Switching to blue mode with rows in the list (1BOX and 3BOX).
+inline QString blueModeOverwritesList()
+{
+    return QStringLiteral("ブルーモードの変換結果がグリッドに表示されます\r\n（現在のグリッド内のデータに上書きされます）\r\nよろしいですか？");
+}
+inline QString blueModeDeletesList()
+{
+    return QStringLiteral("ブルーモードの変換結果がグリッドに表示されます\r\n（現在のグリッド内のデータが削除されます）\r\nよろしいですか？");
+}
+
+// A mode switch whose spreadsheet refused to maximise its window.
+inline QString spreadsheetBusy()
+{
+    return QStringLiteral("エクセルが編集中です(またはエクセルシートがその他のウィンドウに隠れています)");
+}
+
 // "Velmora Ver" and the program's version.
 inline QString windowCaption()
 {

@@ -4,7 +4,7 @@
 #include "app/ui/messages.h"
 #include "app/ui/settings_saving.h"
 #include "app/ui/window_menu.h"
-#include "app/ui/window_placement.h"
+#include "app/ui/right_edge_placer.h"
 #include "ctk/ui/ctk_commands.h"
 #include "ctk/ui/ctk_panel.h"
 #include "ctk/ui/orange_rendering.h"
@@ -94,6 +94,7 @@ OrangeWindow::OrangeWindow(ProgramState& state, const FileLocations& locations, 
     services_.clipboard.clear();
 
     buildFrame();
+    placer_ = new RightEdgePlacer(*this, services_.desktop, kInnerWidth);
     placeOnScreen();
 
     settings_.load(settingsPath().toStdString());
@@ -125,8 +126,7 @@ void OrangeWindow::attachCtkCommands()
     const ctk::ui::CtkPanel::Pieces pieces{
         state_.document,   state_.adjustments, state_.fileDialog, state_.serialSettingsOpen,
         services_.desktop, services_.dialogs,  services_.shell};
-    const ctk::ui::CtkPanel::Files files{findTableFile(locations_),
-                                         locations_.tableFolders.front(),
+    const ctk::ui::CtkPanel::Files files{state_.tables, locations_.tableFolders.front(),
                                          locations_.handOffFolder};
     ctkPanel_->attach(
         pieces, *rendering_, files, [this] { Q_EMIT generatorFocusWanted(); },
@@ -176,7 +176,7 @@ void OrangeWindow::buildFrame()
 
     blueModeButton_ = new QPushButton(QStringLiteral("ブルーモード"), this);
     blueModeButton_->setToolTip(QStringLiteral("ブルーモードに切替えます　(ショートカットShift+ F1)"));
-    blueModeButton_->setEnabled(false);  // blue mode is not built yet
+    blueModeButton_->setEnabled(false);  // until the mode switch is joined
     hintButton_ = new QPushButton(hintCaption(false), this);
     closeButton_ = new QPushButton(QStringLiteral("閉じる"), this);
     for (QPushButton* b : {blueModeButton_, hintButton_, closeButton_})
@@ -309,22 +309,7 @@ void OrangeWindow::addSettingsWriter(std::function<void(settings::SettingsFile&)
 
 void OrangeWindow::placeOnScreen()
 {
-    // The window manager's frame is known only once it has framed the shown window; until
-    // then it counts as none, and the window is placed again when the frame appears.
-    placedFrame_ = frameMargins(frameGeometry(), geometry());
-    const QRect inner = rightEdgePlacement(services_.desktop.workArea(), placedFrame_, kInnerWidth);
-    setFixedSize(inner.size());
-    // A top-level window moves by its frame's corner.
-    move(inner.topLeft() - QPoint(placedFrame_.left(), placedFrame_.top()));
-}
-
-bool OrangeWindow::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
-        frameMargins(frameGeometry(), geometry()) != placedFrame_)
-        QTimer::singleShot(0, this, &OrangeWindow::placeOnScreen);
-    return handled;
+    placer_->place();
 }
 
 void OrangeWindow::stateRefreshTick()

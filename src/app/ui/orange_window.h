@@ -6,7 +6,6 @@
 #include "marking_list/control_states.h"
 #include "settings/settings_file.h"
 
-#include <QMargins>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,6 +39,7 @@ class ListCommandsBinding;
 namespace app::ui {
 
 class Hints;
+class RightEdgePlacer;
 class WindowMenu;
 
 // The orange-mode window: a frame of panels (the generator, the list with its grid, the
@@ -109,7 +109,6 @@ Q_SIGNALS:
     void closed();
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -151,7 +150,7 @@ private:
     std::function<bool()> closeGuard_;
     std::vector<std::function<void(settings::SettingsFile&)>> settingsWriters_;
     bool closeConfirmed_ = false;
-    QMargins placedFrame_;  // the window manager's frame the last placement counted with
+    RightEdgePlacer* placer_ = nullptr;
 };
 
 }  // namespace app::ui

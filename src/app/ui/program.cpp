@@ -1,11 +1,19 @@
 #include "app/ui/program.h"
 
+#include "app/ui/blue_mode_hookup.h"
+#include "app/ui/blue_window.h"
 #include "app/ui/generator_hookup.h"
+#include "app/ui/mode_switch.h"
 #include "app/ui/orange_window.h"
 #include "app/ui/preset_hookup.h"
 #include "app/ui/spreadsheet_hookup.h"
+#include "app/ui/window_menu.h"
+#include "ctk/ui/ctk_panel.h"
 #include "generator/ui/generator_panel.h"
+#include "platform/dialogs.h"
 #include "sheet/ui/spreadsheet_link.h"
+
+#include <QPushButton>
 
 namespace app::ui {
 
@@ -18,17 +26,41 @@ Program::~Program() = default;
 
 void Program::start()
 {
+    // What both windows share, made once.
     link_ = std::make_unique<sheet::ui::SpreadsheetLink>(state_.spreadsheet, services_.spreadsheet,
                                                          services_.desktop);
+    state_.tables = readTableFile(locations_);
+    if (const std::optional<QString> problem = ctk::ui::CtkPanel::tableFileProblem(state_.tables))
+        services_.dialogs.inform(nullptr, *problem);
+
+    blue_ = std::make_unique<BlueWindow>(services_.spreadsheet, services_.desktop,
+                                         services_.dialogs);
     orange_ = std::make_unique<OrangeWindow>(state_, locations_, services_, hints_);
     auto* generator = new generator::GeneratorPanel(state_.document, state_.textRegisters,
                                                     services_.dialogs, orange_.get());
     attachGenerator(*orange_, *generator);
     attachPresets(*orange_, *generator);
     attachSpreadsheet(*orange_, *link_);
-    connect(orange_.get(), &OrangeWindow::closed, this, &Program::finished,
-            Qt::QueuedConnection);
+    new BlueModeHookup(*blue_, state_, *link_, services_, locations_, hints_, *orange_->grid());
+    attachModeSwitch(*new ModeSwitch(state_, *orange_, *blue_, *link_, services_.dialogs));
+
+    // The orange window's close ends the program; the blue window goes with it.
+    connect(orange_.get(), &OrangeWindow::closed, this, [this] {
+        blue_->closeWithProgram();
+        Q_EMIT finished();
+    }, Qt::QueuedConnection);
     orange_->show();
+}
+
+void Program::attachModeSwitch(ModeSwitch& modeSwitch)
+{
+    QPushButton* toBlue = orange_->blueModeButton();
+    toBlue->setEnabled(true);
+    connect(toBlue, &QPushButton::clicked, &modeSwitch, &ModeSwitch::toBlue);
+    orange_->windowMenu().bind(WindowMenu::Item::BlueMode, [&modeSwitch] { modeSwitch.toBlue(); });
+    connect(blue_->orangeModeButton(), &QPushButton::clicked, &modeSwitch, &ModeSwitch::toOrange);
+    blue_->windowMenu().bind(BlueWindowMenu::Item::OrangeMode,
+                             [&modeSwitch] { modeSwitch.toOrange(); });
 }
 
 }  // namespace app::ui

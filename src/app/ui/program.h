@@ -14,7 +14,9 @@ class SpreadsheetLink;
 
 namespace app::ui {
 
+class BlueWindow;
 class Hints;
+class ModeSwitch;
 class OrangeWindow;
 
 // The program's invisible main window: never shown, it owns the working windows and the
@@ -27,9 +29,11 @@ public:
 
     ProgramState& state() { return state_; }
     OrangeWindow* orangeWindow() const { return orange_.get(); }
+    BlueWindow* blueWindow() const { return blue_.get(); }
     sheet::ui::SpreadsheetLink* spreadsheetLink() const { return link_.get(); }
 
-    // Creates the orange-mode window and shows it.
+    // Reads what both working windows share, creates the blue-mode window (hidden) and the
+    // orange-mode window, joins them to it and to each other, and shows the orange one.
     void start();
 
 Q_SIGNALS:
@@ -43,7 +47,10 @@ private:
     ProgramState state_;
     // Declared before the windows, which bind to it: it goes after them.
     std::unique_ptr<sheet::ui::SpreadsheetLink> link_;
+    std::unique_ptr<BlueWindow> blue_;
     std::unique_ptr<OrangeWindow> orange_;
+
+    void attachModeSwitch(ModeSwitch& modeSwitch);
 };
 
 }  // namespace app::ui

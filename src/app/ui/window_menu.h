@@ -1,20 +1,11 @@
 #pragma once
 
-#include <QObject>
-
-#include <array>
-#include <functional>
-
-class QAction;
-class QMenu;
-class QWidget;
+#include "app/ui/key_menu.h"
 
 namespace app::ui {
 
-// The orange-mode window's background menu. Its function keys (and Esc) act wherever the
-// focus is in the window. An item stands disabled, its key doing nothing, until its command
-// is bound.
-class WindowMenu final : public QObject {
+// The orange-mode window's background menu, its items in the order the user sees them.
+class WindowMenu final : public KeyMenu {
     Q_OBJECT
 public:
     enum class Item {
@@ -33,17 +24,35 @@ public:
         Clear,          // "クリア" (F11)
         DeleteAll,      // "全行削除" (F12)
     };
-    static constexpr int kItems = static_cast<int>(Item::DeleteAll) + 1;
 
     explicit WindowMenu(QWidget* window);
 
-    QMenu* menu() const { return menu_; }
-    QAction* action(Item item) const { return actions_[static_cast<size_t>(item)]; }
-    void bind(Item item, std::function<void()> command);
+    QAction* action(Item item) const { return actionAt(static_cast<int>(item)); }
+    void bind(Item item, std::function<void()> command)
+    {
+        bindAt(static_cast<int>(item), std::move(command));
+    }
+};
 
-private:
-    QMenu* menu_;
-    std::array<QAction*, kItems> actions_{};
+// The blue-mode window's background menu.
+class BlueWindowMenu final : public KeyMenu {
+    Q_OBJECT
+public:
+    enum class Item {
+        SwitchToSheet,  // "エクセル＜＞Velmora切替" (F1)
+        CtkSave,        // "CTK保存" (F8)
+        ConvertNew,     // "CTK変換（新規）" (F9)
+        Marking,        // "マーキング" (F10)
+        OrangeMode,     // "オレンジモード切替" (Shift+F1)
+    };
+
+    explicit BlueWindowMenu(QWidget* window);
+
+    QAction* action(Item item) const { return actionAt(static_cast<int>(item)); }
+    void bind(Item item, std::function<void()> command)
+    {
+        bindAt(static_cast<int>(item), std::move(command));
+    }
 };
 
 }  // namespace app::ui

@@ -47,9 +47,22 @@ CtkPanel::CtkPanel(QWidget* parent)
 
 CtkPanel::~CtkPanel() = default;
 
+std::optional<QString> CtkPanel::tableFileProblem(const TableFile& tables)
+{
+    // An empty file is taken like a missing one: no tables, nothing to tell.
+    if (tables.outcome == TableLoad::Loaded || tables.outcome == TableLoad::NotFound ||
+        tables.outcome == TableLoad::Empty)
+        return std::nullopt;
+    const QString reason = tables.outcome == TableLoad::NotText
+                               ? messages::tableFileNotText()
+                               : files::ui::problemText(tables.outcome == TableLoad::TooLarge
+                                                            ? files::Problem::TooLarge
+                                                            : tables.problem);
+    return messages::tableFileUnreadable(reason);
+}
+
 void CtkPanel::attach(const Pieces& pieces, Rendering& rendering, const Files& files,
-                      std::function<void()> returnFocus,
-                      std::function<void()> disableImport)
+                      std::function<void()> returnFocus, std::function<void()> disableImport)
 {
     document_ = &pieces.document;
     tableControls_ = new TableControls(pieces.adjustments, pieces.desktop, pieces.dialogs, this);
@@ -57,18 +70,8 @@ void CtkPanel::attach(const Pieces& pieces, Rendering& rendering, const Files& f
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, tableControls_);
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, missingTable_);
 
-    const TableFile tables = files.tableFile ? loadTableFile(*files.tableFile) : TableFile{};
+    const TableFile& tables = files.tables;
     tableControls_->load(tables, text::fromQString(destination_).value_or(std::string()));
-    // An empty file is taken like a missing one: no tables, nothing to tell.
-    if (tables.outcome != TableLoad::Loaded && tables.outcome != TableLoad::NotFound &&
-        tables.outcome != TableLoad::Empty) {
-        const QString reason = tables.outcome == TableLoad::NotText
-                                   ? messages::tableFileNotText()
-                                   : files::ui::problemText(tables.outcome == TableLoad::TooLarge
-                                                                ? files::Problem::TooLarge
-                                                                : tables.problem);
-        pieces.dialogs.inform(window(), messages::tableFileUnreadable(reason));
-    }
     if (tables.outcome == TableLoad::NotFound)
         showMissingTable(QString::fromStdString(files.tableFolder.string()));
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ctk/table_file.h"
+
 #include <QWidget>
 
 #include <filesystem>
@@ -54,18 +56,22 @@ public:
         platform::Dialogs& dialogs;
         platform::Shell& shell;
     };
-    // Where the panel's files are.
+    // The files the panel works with: the table file as the program read it at start, the
+    // folder where a missing one is expected, and where the hand-off files go.
     struct Files {
-        std::optional<std::filesystem::path> tableFile;  // nothing when none was found
-        std::filesystem::path tableFolder;                // where a user puts one
+        const TableFile& tables;
+        std::filesystem::path tableFolder;
         std::filesystem::path handOffFolder;
     };
+    // The message that a table file could not be read, once for the program; nothing for a
+    // file that was read, is missing or is empty.
+    static std::optional<QString> tableFileProblem(const TableFile& tables);
 
-    // Reads the table file, builds the table controls and binds the commands, which write
-    // what `rendering` renders and the hand-off files into the hand-off folder. Without a table file a line under the table
-    // controls says where one is expected. `returnFocus` puts the focus into the generator's
-    // wire-number field; `disableImport` disables the grid menu's import item (after a
-    // marking).
+    // Builds the table controls from the table file and binds the commands, which write what
+    // `rendering` renders and the hand-off files into the hand-off folder. Without a table
+    // file a line under the table controls says where one is expected. `returnFocus` puts the
+    // focus into the window's focus home; `disableImport` disables the grid menu's import
+    // item (after a marking).
     void attach(const Pieces& pieces, Rendering& rendering, const Files& files,
                 std::function<void()> returnFocus, std::function<void()> disableImport);
 

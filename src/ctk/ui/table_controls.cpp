@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace ctk::ui {
 namespace {
@@ -202,6 +203,48 @@ void TableControls::selectTable(int index)
     feedCheck_->setChecked(false);
     updateFeedVisibility();
     returnFocus();
+}
+
+void TableControls::takeOver(int index)
+{
+    if (!loaded_)
+        return;
+    {
+        const QSignalBlocker quiet(selector_);
+        selector_->setCurrentIndex(index);
+    }
+    selector_->showSelectionColour();
+    fillFromSelection();
+    tableWorkLength_ = conditions_.workLengthValue();
+    const SharedAdjustments& shared = adjustments_;
+    const bool workLength = !shared.workLengthOverride.empty();
+    {
+        const QSignalBlocker quietWorkLength(workLengthCheck_);
+        const QSignalBlocker quietFeed(feedCheck_);
+        workLengthCheck_->setChecked(workLength);
+        feedCheck_->setChecked(shared.feedCorrectionOn);
+    }
+    workLengthBox_->setVisible(workLength);
+    workLengthBox_->setText(QString::fromStdString(workLength ? shared.workLengthOverride
+                                                              : tableWorkLength_));
+    if (workLength)
+        applyWorkLength(conditions_, shared.workLengthOverride, tableWorkLength_);
+    feedBoxes_->setVisible(shared.feedCorrectionOn);
+    percentageBox_->setVisible(shared.feedCorrectionOn);
+    percentLabel_->setVisible(shared.feedCorrectionOn);
+    feedCheck_->setText(shared.feedCorrectionOn ? QStringLiteral("%") : kFeedCaption);
+    feedCheck_->setToolTip(shared.feedCorrectionOn ? QString() : kFeedHint);
+    terminalBox_->setText(text::toQString(shared.terminalLength));
+    stripBox_->setText(text::toQString(shared.stripLength));
+    percentageBox_->setText(text::toQString(shared.percentage));
+    if (shared.feedCorrectionOn && !shared.percentage.empty())
+        conditions_.setHosei(shared.percentage);
+    updateFeedVisibility();
+}
+
+int TableControls::selectedIndex() const
+{
+    return selector_->currentIndex();
 }
 
 void TableControls::prepareForRendering()

@@ -66,6 +66,12 @@ public:
 
     // The selection change of the selector, as the user's pick runs it.
     void selectTable(int index);
+    // The other working window's table choice and the shared work length and feed
+    // correction, taken over as this window is shown: the selector shows `index` in its
+    // colour without running the selection change, and the applied conditions are rebuilt
+    // with the adjustments. The focus stays where it is.
+    void takeOver(int index);
+    int selectedIndex() const;
 
 private:
     const TableRecord& selectedRecord() const;

@@ -191,41 +191,6 @@ TEST_F(OrangeWindowTest, SettingsThatCannotBeSavedAreToldAndTheUserMayStay)
     EXPECT_TRUE(desktop.capsLock);
 }
 
-TEST_F(OrangeWindowTest, TableFilesThatHoldNoTableAreToldWithTheReason)
-{
-    const QString tables = dir.filePath(QStringLiteral("velmorad.sp3"));
-    struct Case {
-        const char* what;
-        std::function<void()> make;
-        QString message;  // empty: none, as for a missing file
-    };
-    const Case cases[] = {
-        {"empty", [&] { QFile f(tables); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }, QString()},
-        {"pipe",
-         [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(tables).constData(), 0600), 0); },
-         ctk::ui::messages::tableFileUnreadable(QStringLiteral("通常のファイルではありません"))},
-        {"binary",
-         [&] {
-             QFile f(tables);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write(QByteArray("1,2\0\xff", 5));
-         },
-         ctk::ui::messages::tableFileUnreadable(ctk::ui::messages::tableFileNotText())},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(tables);
-        c.make();
-        dialogs.informed.clear();
-        createWindow();
-        EXPECT_FALSE(window->ctkPanel()->tableControls()->tableLoaded());
-        EXPECT_FALSE(window->ctkPanel()->tableControls()->tableApplied());
-        EXPECT_EQ(dialogs.informed, c.message.isEmpty() ? QStringList() : QStringList{c.message})
-            << dialogs.informed.join(u'|').toStdString();
-        window.reset();
-    }
-}
-
 TEST_F(OrangeWindowTest, ASettingsFileThatCouldNotBeReadIsReplacedOnlyWithAYes)
 {
     // A folder stands where the file should be: it exists and cannot be read.

@@ -1,7 +1,13 @@
 #include "app/ui/program.h"
 
 #include "app/file_locations.h"
+#include "app/ui/blue_window.h"
+#include "app/ui/messages.h"
 #include "app/ui/orange_window.h"
+#include "app/ui/window_menu.h"
+#include "ctk/ui/ctk_messages.h"
+#include "ctk/ui/ctk_panel.h"
+#include "ctk/ui/table_controls.h"
 #include "files/whole_file.h"
 #include "generator/ui/generator_panel.h"
 #include "support/fake_spreadsheet_host.h"
@@ -12,12 +18,19 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -75,6 +88,107 @@ TEST_F(ProgramTest, ARangeTypedConfirmedAndSavedWithF8)
     window->close();
     EXPECT_TRUE(finished.wait(1000));
     EXPECT_EQ(dialogs.asked.size(), 2);
+}
+
+// Both windows show the table controls from the one reading at start, and a table file
+// that holds no table is told once, with the reason.
+TEST_F(ProgramTest, TableFilesThatHoldNoTableAreToldOnceWithTheReason)
+{
+    const QString tables = QDir(dir.path()).filePath(QStringLiteral("velmorad.sp3"));
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString message;  // empty: none, as for a missing file
+    };
+    const Case cases[] = {
+        {"empty", [&] { QFile f(tables); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }, QString()},
+        {"pipe",
+         [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(tables).constData(), 0600), 0); },
+         ctk::ui::messages::tableFileUnreadable(QStringLiteral("通常のファイルではありません"))},
+        {"binary",
+         [&] {
+             QFile f(tables);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray("1,2\0\xff", 5));
+         },
+         ctk::ui::messages::tableFileUnreadable(ctk::ui::messages::tableFileNotText())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(tables);
+        c.make();
+        dialogs.informed.clear();
+        app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
+                                 services());
+        program.start();
+        for (ctk::ui::CtkPanel* panel :
+             {program.orangeWindow()->ctkPanel(), program.blueWindow()->ctkPanel()}) {
+            EXPECT_FALSE(panel->tableControls()->tableLoaded());
+            EXPECT_FALSE(panel->tableControls()->tableApplied());
+        }
+        EXPECT_EQ(dialogs.informed, c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << dialogs.informed.join(u'|').toStdString();
+        program.orangeWindow()->hide();
+    }
+}
+
+// Exactly one working window shows: "ブルーモード" asks before the list is overwritten or, in
+// 3BOX, deleted; Alt+F4 in blue mode is refused; "オレンジモード" comes back; each side takes
+// over the other's table choice.
+TEST_F(ProgramTest, SwitchingToBlueModeAndBack)
+{
+    QFile::copy(QStringLiteral(VELMORA_FIXTURES_DIR "/ctk/tables20.sp3"),
+                QDir(dir.path()).filePath(QStringLiteral("velmorad.sp3")));
+    app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
+                             services());
+    program.start();
+    app::ui::OrangeWindow& orange = *program.orangeWindow();
+    app::ui::BlueWindow& blue = *program.blueWindow();
+    marking_list::MarkingList& list = program.state().document.list;
+    QPushButton* toBlue = orange.blueModeButton();
+    list.setLayout(marking_list::CountBoxMode::ThreeBox);
+    list.appendRow({"W1", "1", "2", "3", ""});
+    orange.ctkPanel()->tableControls()->selectTable(2);
+
+    dialogs.answers = {Answer::Cancel};
+    toBlue->click();
+    EXPECT_EQ(dialogs.asked, QStringList{app::ui::messages::blueModeDeletesList()});
+    EXPECT_TRUE(orange.isVisible());
+    EXPECT_EQ(list.rowCount(), 1);
+
+    // The serial-button settings panel open: refused before anything is asked or emptied.
+    program.state().serialSettingsOpen = true;
+    dialogs.asked.clear();
+    toBlue->click();
+    EXPECT_EQ(dialogs.informed, QStringList{app::ui::messages::closeSettingsFirst()});
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_EQ(list.rowCount(), 1);
+    program.state().serialSettingsOpen = false;
+
+    dialogs.answers = {Answer::Yes};
+    toBlue->click();
+    EXPECT_FALSE(orange.isVisible());
+    EXPECT_TRUE(blue.isVisible());
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_EQ(list.layout(), marking_list::CountBoxMode::OneBox);
+    EXPECT_EQ(blue.ctkPanel()->tableControls()->selectedIndex(), 2);
+
+    dialogs.informed.clear();
+    EXPECT_FALSE(blue.close());
+    EXPECT_TRUE(blue.isVisible());
+    EXPECT_EQ(dialogs.informed, QStringList{app::ui::messages::blueModeCannotClose()});
+
+    blue.ctkPanel()->tableControls()->selectTable(3);
+    blue.windowMenu().action(app::ui::BlueWindowMenu::Item::OrangeMode)->trigger();
+    EXPECT_TRUE(orange.isVisible());
+    EXPECT_FALSE(blue.isVisible());
+    EXPECT_EQ(orange.ctkPanel()->tableControls()->selectedIndex(), 3);
+
+    // With an empty 1BOX list nothing is asked; Shift+F1's item switches as the button does.
+    dialogs.asked.clear();
+    orange.windowMenu().action(app::ui::WindowMenu::Item::BlueMode)->trigger();
+    EXPECT_TRUE(blue.isVisible());
+    EXPECT_TRUE(dialogs.asked.isEmpty());
 }
 
 }  // namespace

@@ -46,9 +46,10 @@ std::filesystem::path fixture(const char* name)
 }
 
 // The panel's files as the orange-mode window finds them in its locations.
-ctk::ui::CtkPanel::Files filesAt(const app::FileLocations& locations)
+// The panel's files as the program gives them: the table file read once at start.
+ctk::ui::CtkPanel::Files filesAt(const app::FileLocations& locations, const ctk::TableFile& tables)
 {
-    return {app::findTableFile(locations), locations.tableFolders.front(), locations.handOffFolder};
+    return {tables, locations.tableFolders.front(), locations.handOffFolder};
 }
 
 std::string bytesOf(const QString& path)
@@ -288,9 +289,9 @@ TEST(CtkPanel, AttachReadsTheTableFileAndBindsTheButtons)
     panel->setDestinationTable(QStringLiteral("Table 5"));
     int imports = 0;
     ctk::ui::OrangeRendering rendering(state.document, *panel->markedCountChoice());
-    panel->attach(pieces, rendering,
-                  filesAt(app::FileLocations::besideProgram(folder.path().toStdString())), [] {},
-                  [&imports] { ++imports; });
+    const auto locations = app::FileLocations::besideProgram(folder.path().toStdString());
+    const ctk::TableFile tables = app::readTableFile(locations);
+    panel->attach(pieces, rendering, filesAt(locations, tables), [] {}, [&imports] { ++imports; });
     window.show();
     EXPECT_TRUE(panel->tableControls()->isVisible());
     EXPECT_TRUE(panel->tableFileLoaded());
@@ -327,7 +328,8 @@ TEST(CtkPanel, TableFileAndHandOffFollowTheLocations)
         QWidget window;
         auto* panel = new ctk::ui::CtkPanel(&window);
         ctk::ui::OrangeRendering rendering(state.document, *panel->markedCountChoice());
-        panel->attach(pieces, rendering, filesAt(locations), [] {}, [] {});
+        const ctk::TableFile tables = app::readTableFile(locations);
+        panel->attach(pieces, rendering, filesAt(locations, tables), [] {}, [] {});
         window.show();
         EXPECT_FALSE(panel->tableFileLoaded());
         ASSERT_TRUE(panel->missingTableNote()->isVisible());
@@ -343,7 +345,8 @@ TEST(CtkPanel, TableFileAndHandOffFollowTheLocations)
     QWidget window;
     auto* panel = new ctk::ui::CtkPanel(&window);
     ctk::ui::OrangeRendering rendering(state.document, *panel->markedCountChoice());
-    panel->attach(pieces, rendering, filesAt(locations), [] {}, [] {});
+    const ctk::TableFile tables = app::readTableFile(locations);
+    panel->attach(pieces, rendering, filesAt(locations, tables), [] {}, [] {});
     window.show();
     EXPECT_TRUE(panel->tableFileLoaded());
     EXPECT_FALSE(panel->missingTableNote()->isVisible());

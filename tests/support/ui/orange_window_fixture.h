@@ -28,8 +28,10 @@ protected:
     {
         link = std::make_unique<sheet::ui::SpreadsheetLink>(state.spreadsheet, spreadsheet,
                                                             desktop);
-        window = std::make_unique<app::ui::OrangeWindow>(
-            state, app::FileLocations::besideProgram(dir.path().toStdString()), services());
+        const auto locations = app::FileLocations::besideProgram(dir.path().toStdString());
+        // The program reads the table file once, before it makes its windows.
+        state.tables = app::readTableFile(locations);
+        window = std::make_unique<app::ui::OrangeWindow>(state, locations, services());
     }
 
     QTemporaryDir dir;

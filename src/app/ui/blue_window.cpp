@@ -1,0 +1,146 @@
+#include "app/ui/blue_window.h"
+
+#include "app/ui/messages.h"
+#include "app/ui/right_edge_placer.h"
+#include "app/ui/window_menu.h"
+#include "conversion/sets_layout.h"
+#include "conversion/ui/run_buttons.h"
+#include "conversion/ui/settings_sets_view.h"
+#include "ctk/ui/ctk_panel.h"
+#include "platform/dialogs.h"
+#include "platform/qt/event_filters.h"
+#include "sheet/ui/workbook_box.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace app::ui {
+
+namespace {
+
+QString hintCaption(bool on)
+{
+    return on ? QStringLiteral("ヒント\n消去") : QStringLiteral("ヒント\n表示");
+}
+
+}  // namespace
+
+BlueWindow::BlueWindow(sheet::SpreadsheetHost& host, platform::Desktop& desktop,
+                       platform::Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
+      dialogs_(dialogs),
+      sets_(new conversion::ui::SettingsSetsView(host, dialogs, this)),
+      runButtons_(new conversion::ui::RunButtons(this)),
+      ctkPanel_(new ctk::ui::CtkPanel(this)),
+      workbookBox_(new sheet::ui::WorkbookBox(sheet::ui::WorkbookBox::Kind::Blue, this)),
+      hintButton_(new QPushButton(hintCaption(false), this)),
+      orangeModeButton_(new QPushButton(QStringLiteral("オレンジモード"), this)),
+      windowMenu_(new BlueWindowMenu(this))
+{
+    setWindowTitle(caption());
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour());
+    setPalette(p);
+    setAutoFillBackground(true);
+    QFont windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    windowFont.setPixelSize(12);
+    setFont(windowFont);
+    hintButton_->setAccessibleName(QStringLiteral("ヒント"));
+    orangeModeButton_->setAccessibleName(orangeModeButton_->text());
+
+    // What stands below the sets follows set 1, the rightmost panel.
+    auto* below = new QWidget(this);
+    below->setFixedWidth(conversion::kSetPanelWidth);
+    auto* column = new QVBoxLayout(below);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(runButtons_);
+    column->addWidget(ctkPanel_);
+    column->addWidget(workbookBox_);
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addWidget(hintButton_);
+    modeRow->addWidget(orangeModeButton_, 1);
+    column->addLayout(modeRow);
+
+    auto* belowRow = new QHBoxLayout;
+    belowRow->addStretch(1);
+    belowRow->addWidget(below);
+    belowRow->addSpacing(blueWindowRightMargin());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->setSpacing(4);
+    layout->addWidget(sets_);
+    layout->addLayout(belowRow);
+    layout->addStretch(1);
+
+    placer_ = new RightEdgePlacer(*this, desktop, conversion::blueWindowWidth(1));
+}
+
+BlueWindow::~BlueWindow()
+{
+    platform::qt::removeEventFiltersOfTree(this);
+}
+
+int BlueWindow::blueWindowRightMargin()
+{
+    // Set 1 stands at the same distance from the window's right edge whatever sets are used.
+    return conversion::blueWindowWidth(1) - conversion::setPanelLeft(1, 1) -
+           conversion::kSetPanelWidth;
+}
+
+void BlueWindow::showHintsOn(bool on)
+{
+    hintButton_->setText(hintCaption(on));
+}
+
+void BlueWindow::placeOnScreen(int innerWidth)
+{
+    placer_->setInnerWidth(innerWidth);
+}
+
+void BlueWindow::focusHome()
+{
+    sets_->focusFirstBox();
+}
+
+void BlueWindow::closeWithProgram()
+{
+    closingWithProgram_ = true;
+    close();
+}
+
+void BlueWindow::closeEvent(QCloseEvent* event)
+{
+    if (closingWithProgram_ || !isVisible()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    dialogs_.inform(this, messages::blueModeCannotClose());
+}
+
+void BlueWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Once the window manager has framed the window, place it again with the frame known.
+    QTimer::singleShot(0, placer_, &RightEdgePlacer::place);
+    Q_EMIT shown();
+}
+
+void BlueWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    windowMenu_->menu()->popup(event->globalPos());
+    event->accept();
+}
+
+}  // namespace app::ui
