@@ -28,12 +28,11 @@ inline QString closeSettingsFirst()
     return QStringLiteral("設定を閉じてください");
 }
 
-// A settings file that could not be written: the user decides whether to quit anyway.
-inline QString settingsNotSaved(const QString& path, const QString& reason)
+// A settings file that could not be written as the program closes: the user decides whether
+// to quit anyway. `failure` names the file and the reason.
+inline QString quitWithoutSettings(const QString& failure)
 {
-    return QStringLiteral("設定ファイルを保存できませんでした。\r\n%1\r\n（%2）\r\n\r\n"
-                          "保存せずに終了しますか？")
-        .arg(path, reason);
+    return failure + QStringLiteral("\r\n\r\n保存せずに終了しますか？");
 }
 
 inline QString settingsNotCreated(const QString& path, const QString& reason)
@@ -52,13 +51,6 @@ inline QString settingsNotRead(const QString& path, const QString& reason)
         .arg(path, reason);
 }
 
-// Before the empty image would replace that file.
-inline QString replaceUnreadSettings(const QString& path, const QString& reason)
-{
-    return QStringLiteral("起動時に読み込めなかった設定ファイルがあります。\r\n%1\r\n（%2）"
-                          "\r\n\r\nこのファイルを今の設定で置き換えますか？")
-        .arg(path, reason);
-}
 
 // The spreadsheet could not be linked while the window was being shown.
 inline QString spreadsheetShowFailed()

@@ -2,7 +2,6 @@
 
 #include "app/ui/hints.h"
 #include "app/ui/messages.h"
-#include "app/ui/settings_saving.h"
 #include "app/ui/window_menu.h"
 #include "app/ui/right_edge_placer.h"
 #include "ctk/ui/ctk_commands.h"
@@ -66,13 +65,15 @@ bool isControl(const QWidget* w)
 
 }  // namespace
 
-OrangeWindow::OrangeWindow(ProgramState& state, const FileLocations& locations, Services services,
-                           Hints* hints, QWidget* parent)
+OrangeWindow::OrangeWindow(ProgramState& state, settings::ui::SettingsStore& store,
+                           const FileLocations& locations, Services services, Hints* hints,
+                           QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       state_(state),
       locations_(locations),
+      settings_(store),
       services_(services),
       hints_(hints)
 {
@@ -97,9 +98,7 @@ OrangeWindow::OrangeWindow(ProgramState& state, const FileLocations& locations, 
     placer_ = new RightEdgePlacer(*this, services_.desktop, kInnerWidth);
     placeOnScreen();
 
-    settings_.load(settingsPath().toStdString());
-    settings_.padShortImage();
-    ctkPanel_->setDestinationTable(text::toQString(settings_.destinationTable()));
+    ctkPanel_->setDestinationTable(text::toQString(settings().destinationTable()));
     attachCtkCommands();
 
     stateRefreshTimer_.setInterval(kTimerInterval);
@@ -147,9 +146,14 @@ void OrangeWindow::attachCtkCommands()
     });
 }
 
+settings::SettingsFile& OrangeWindow::settings()
+{
+    return settings_.image();
+}
+
 QString OrangeWindow::settingsPath() const
 {
-    return QString::fromStdString(locations_.settingsFile.string());
+    return settings_.path();
 }
 
 marking_list::ui::MarkingGrid* OrangeWindow::grid() const
@@ -331,7 +335,7 @@ void OrangeWindow::stateRefreshTick()
 
 void OrangeWindow::applyShownSettings()
 {
-    transferPanel_->setInsertMode(settings_.transferInsertMode());
+    transferPanel_->setInsertMode(settings().transferInsertMode());
     transferPanel_->showNoSpreadsheet();
 }
 
@@ -362,24 +366,18 @@ void OrangeWindow::hideEvent(QHideEvent* event)
 void OrangeWindow::writeSettings()
 {
     for (const auto& writer : settingsWriters_)
-        writer(settings_);
-    settings_.setTransferInsertMode(transferPanel_->insertMode());
+        writer(settings());
+    settings().setTransferInsertMode(transferPanel_->insertMode());
 }
 
 bool OrangeWindow::saveSettings()
 {
     // A file that could not be read at start-up is replaced only with the user's Yes; with a
     // No the program quits and leaves it as it is.
-    if (!mayReplaceSettingsFile(settings_, settingsPath(), services_.dialogs, this))
-        return true;
-    const files::WriteResult written = settings_.save(settingsPath().toStdString());
-    if (written.ok())
+    if (settings_.save(this) != settings::ui::SettingsStore::Saved::Failed)
         return true;
     // Never silent: the user chooses between quitting without the settings and staying.
-    return services_.dialogs.ask(this,
-                                 messages::settingsNotSaved(
-                                     QDir::toNativeSeparators(settingsPath()),
-                                     files::ui::problemText(*written.problem)),
+    return services_.dialogs.ask(this, messages::quitWithoutSettings(settings_.failure()),
                                  platform::Dialogs::Buttons::YesCancel) ==
            platform::Dialogs::Answer::Yes;
 }

@@ -5,6 +5,7 @@
 #include "app/ui/services.h"
 #include "marking_list/control_states.h"
 #include "settings/settings_file.h"
+#include "settings/ui/settings_store.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -57,13 +58,15 @@ public:
     static constexpr int kSideButtonHeight = 21;
     static QColor colour() { return {221, 179, 79}; }
 
-    // Reads the settings file named by `locations` into the window's image.
-    OrangeWindow(ProgramState& state, const FileLocations& locations, Services services,
-                 Hints* hints = nullptr, QWidget* parent = nullptr);
+    // Shows what the program's settings store holds and writes its lines there at the end.
+    OrangeWindow(ProgramState& state, settings::ui::SettingsStore& settings,
+                 const FileLocations& locations, Services services, Hints* hints = nullptr,
+                 QWidget* parent = nullptr);
     ~OrangeWindow() override;
 
     ProgramState& state() { return state_; }
-    settings::SettingsFile& settings() { return settings_; }
+    settings::SettingsFile& settings();
+    settings::ui::SettingsStore& settingsStore() { return settings_; }
     QString settingsPath() const;
     const Services& services() const { return services_; }
 
@@ -128,7 +131,7 @@ private:
 
     ProgramState& state_;
     FileLocations locations_;
-    settings::SettingsFile settings_;
+    settings::ui::SettingsStore& settings_;
     Services services_;
     Hints* hints_;
     QWidget* generatorSlot_ = nullptr;

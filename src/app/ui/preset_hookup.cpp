@@ -1,7 +1,6 @@
 #include "app/ui/preset_hookup.h"
 
 #include "app/ui/orange_window.h"
-#include "app/ui/settings_saving.h"
 #include "ctk/ui/ctk_panel.h"
 #include "generator/ui/preset_panel.h"
 #include "generator/ui/serial_buttons.h"
@@ -18,13 +17,9 @@ generator::PresetPanel* attachPresets(OrangeWindow& window, generator::Generator
     auto* buttons = new generator::SerialButtons(panel, window.settings(),
                                                  window.services().dialogs);
     ProgramState& state = window.state();
-    auto maySave = [&window] {
-        return mayReplaceSettingsFile(window.settings(), window.settingsPath(),
-                                      window.services().dialogs, &window);
-    };
     auto* presets = new generator::PresetPanel(state.textRegisters, state.serialSettingsOpen,
-                                               window.settings(), window.settingsPath(), maySave,
-                                               panel, *buttons, window.services().dialogs);
+                                               window.settingsStore(), panel, *buttons,
+                                               window.services().dialogs);
     slot->insertWidget(0, buttons);
     slot->addWidget(presets);
 

@@ -11,6 +11,7 @@
 #include "ctk/ui/ctk_panel.h"
 #include "generator/ui/generator_panel.h"
 #include "platform/dialogs.h"
+#include "settings/ui/settings_store.h"
 #include "sheet/ui/spreadsheet_link.h"
 
 #include <QPushButton>
@@ -27,6 +28,9 @@ Program::~Program() = default;
 void Program::start()
 {
     // What both windows share, made once.
+    settings_ = std::make_unique<settings::ui::SettingsStore>(
+        QString::fromStdString(locations_.settingsFile.string()), services_.dialogs);
+    settings_->load();
     link_ = std::make_unique<sheet::ui::SpreadsheetLink>(state_.spreadsheet, services_.spreadsheet,
                                                          services_.desktop);
     state_.tables = readTableFile(locations_);
@@ -35,7 +39,7 @@ void Program::start()
 
     blue_ = std::make_unique<BlueWindow>(services_.spreadsheet, services_.desktop,
                                          services_.dialogs);
-    orange_ = std::make_unique<OrangeWindow>(state_, locations_, services_, hints_);
+    orange_ = std::make_unique<OrangeWindow>(state_, *settings_, locations_, services_, hints_);
     auto* generator = new generator::GeneratorPanel(state_.document, state_.textRegisters,
                                                     services_.dialogs, orange_.get());
     attachGenerator(*orange_, *generator);

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+namespace settings::ui {
+class SettingsStore;
+}
 namespace sheet::ui {
 class SpreadsheetLink;
 }
@@ -45,7 +48,8 @@ private:
     Services services_;
     Hints* hints_;
     ProgramState state_;
-    // Declared before the windows, which bind to it: it goes after them.
+    // Declared before the windows, which bind to them: they go after them.
+    std::unique_ptr<settings::ui::SettingsStore> settings_;
     std::unique_ptr<sheet::ui::SpreadsheetLink> link_;
     std::unique_ptr<BlueWindow> blue_;
     std::unique_ptr<OrangeWindow> orange_;

@@ -8,6 +8,7 @@
 #include "generator/ui/serial_settings_panel.h"
 #include "platform/dialogs.h"
 #include "settings/settings_file.h"
+#include "settings/ui/settings_store.h"
 #include "text/ui/qt_text.h"
 
 #include <QCheckBox>
@@ -43,15 +44,13 @@ GeneratorInput inputOf(const GeneratorPanel& panel)
 }  // namespace
 
 PresetPanel::PresetPanel(TextRegisters& textRegisters, bool& settingsOpen,
-                         settings::SettingsFile& settings, QString settingsPath,
-                         std::function<bool()> maySaveSettings, GeneratorPanel& generator,
+                         settings::ui::SettingsStore& settings, GeneratorPanel& generator,
                          SerialButtons& buttons, platform::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent),
       textRegisters_(textRegisters),
       settingsOpen_(settingsOpen),
-      settings_(settings),
-      settingsPath_(std::move(settingsPath)),
-      maySaveSettings_(std::move(maySaveSettings)),
+      store_(settings),
+      settings_(settings.image()),
       generator_(generator),
       buttons_(buttons),
       dialogs_(dialogs)
@@ -139,16 +138,10 @@ void PresetPanel::closeSettings()
 void PresetPanel::saveSettingsFile()
 {
     // A file that could not be read at start-up is replaced only with the user's Yes; the
-    // program's close asks again.
-    if (maySaveSettings_ && !maySaveSettings_())
-        return;
-    const files::WriteResult written = settings_.save(settingsPath_.toStdString());
-    if (written.ok())
-        return;
-    // The image keeps the new lines; the program's close tries to save them again.
-    dialogs_.inform(window(), QStringLiteral("設定ファイルを保存できませんでした。\r\n%1\r\n（%2）")
-                                  .arg(QDir::toNativeSeparators(settingsPath_),
-                                       files::ui::problemText(*written.problem)));
+    // program's close asks again. After a failure the image keeps the new lines, and the
+    // program's close tries to save them again.
+    if (store_.save(window()) == settings::ui::SettingsStore::Saved::Failed)
+        dialogs_.inform(window(), store_.failure());
 }
 
 void PresetPanel::writeSettings(settings::SettingsFile& settings) const

@@ -12,6 +12,9 @@ class QStackedWidget;
 namespace settings {
 class SettingsFile;
 }
+namespace settings::ui {
+class SettingsStore;
+}
 namespace platform {
 class Dialogs;
 }
@@ -32,13 +35,11 @@ class PresetPanel final : public QWidget {
     Q_OBJECT
 
 public:
-    // The registers and the open flag of the settings are the program's, kept across the
-    // panel; `maySaveSettings` is asked before the settings file is written (false keeps the
-    // file as it is).
-    PresetPanel(TextRegisters& textRegisters, bool& settingsOpen, settings::SettingsFile& settings,
-                QString settingsPath, std::function<bool()> maySaveSettings,
-                GeneratorPanel& generator, SerialButtons& buttons, platform::Dialogs& dialogs,
-                QWidget* parent = nullptr);
+    // The registers, the open flag of the settings and the settings store are the program's,
+    // kept across the panel; closing the settings saves through the store.
+    PresetPanel(TextRegisters& textRegisters, bool& settingsOpen,
+                settings::ui::SettingsStore& settings, GeneratorPanel& generator,
+                SerialButtons& buttons, platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
     QCheckBox* settingsBox() const { return settingsBox_; }
     QCheckBox* historyModeBox() const { return historyModeBox_; }
@@ -77,9 +78,8 @@ private:
 
     TextRegisters& textRegisters_;
     bool& settingsOpen_;
-    settings::SettingsFile& settings_;
-    QString settingsPath_;
-    std::function<bool()> maySaveSettings_;
+    settings::ui::SettingsStore& store_;
+    settings::SettingsFile& settings_;  // the store's image
     GeneratorPanel& generator_;
     SerialButtons& buttons_;
     platform::Dialogs& dialogs_;

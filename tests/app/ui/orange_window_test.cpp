@@ -1,5 +1,6 @@
 #include "app/ui/messages.h"
 #include "app/ui/orange_window.h"
+#include "settings/ui/settings_messages.h"
 #include "app/ui/window_menu.h"
 #include "ctk/ui/ctk_messages.h"
 #include "ctk/ui/ctk_panel.h"
@@ -201,7 +202,7 @@ TEST_F(OrangeWindowTest, ASettingsFileThatCouldNotBeReadIsReplacedOnlyWithAYes)
     EXPECT_TRUE(window->close());
     ASSERT_EQ(dialogs.asked.size(), 2);
     EXPECT_EQ(dialogs.asked.at(1),
-              app::ui::messages::replaceUnreadSettings(
+              settings::ui::messages::replaceUnreadSettings(
                   settingsPath(), QStringLiteral("通常のファイルではありません")));
     EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
     EXPECT_TRUE(dialogs.informed.isEmpty());
@@ -215,8 +216,8 @@ TEST_F(OrangeWindowTest, ASettingsFileThatCouldNotBeReadIsReplacedOnlyWithAYes)
     EXPECT_TRUE(window->close());
     ASSERT_EQ(dialogs.asked.size(), 3);
     EXPECT_EQ(dialogs.asked.at(2),
-              app::ui::messages::settingsNotSaved(settingsPath(),
-                                                  QStringLiteral("通常のファイルではありません")));
+              app::ui::messages::quitWithoutSettings(settings::ui::messages::settingsNotSaved(
+                  settingsPath(), QStringLiteral("通常のファイルではありません"))));
 }
 
 TEST_F(OrangeWindowTest, RefreshTickRecomputesNextFreeRowAndShowsTheCtkButtons)

@@ -1,6 +1,5 @@
 #include "support/ui/scripted_dialogs.h"
 #include "app/program_state.h"
-#include "app/ui/settings_saving.h"
 #include "ctk/ui/destination_box.h"
 #include "files/whole_file.h"
 #include "generator/text_registers.h"
@@ -11,6 +10,7 @@
 #include "generator/ui/serial_settings_panel.h"
 #include "platform/dialogs.h"
 #include "settings/settings_file.h"
+#include "settings/ui/settings_store.h"
 #include "support/cp932_literals.h"
 #include "text/ui/qt_text.h"
 
@@ -49,14 +49,16 @@ protected:
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("velmorad.ini"));
         ASSERT_TRUE(settings::SettingsFile::writeNewFile(path.toStdString()).ok());
-        ASSERT_TRUE(settings.load(path.toStdString()));
-        settings.setSerialDefinition(0, "R S T");
-        settings.setSerialDefinition(1, "5-Z");
-        settings.setSerialDefinition(2, "R ST");
-        settings.setSerialDefinition(3, "0-99");
-        settings.setSerialDefinition(6, "A-Z");
-        settings.setTextRegister(0, "[1-10]-R[]-S[]");
-        settings.setTextRegister(1, "[R S T]MCB[]-[]");
+        store = std::make_unique<settings::ui::SettingsStore>(path, dialogs);
+        store->load();
+        ASSERT_FALSE(store->image().loadProblem());
+        settings().setSerialDefinition(0, "R S T");
+        settings().setSerialDefinition(1, "5-Z");
+        settings().setSerialDefinition(2, "R ST");
+        settings().setSerialDefinition(3, "0-99");
+        settings().setSerialDefinition(6, "A-Z");
+        settings().setTextRegister(0, "[1-10]-R[]-S[]");
+        settings().setTextRegister(1, "[R S T]MCB[]-[]");
         build();
     }
 
@@ -66,12 +68,9 @@ protected:
         auto* layout = new QVBoxLayout(window.get());
         panel = new generator::GeneratorPanel(state.document, state.textRegisters, dialogs,
                                               window.get());
-        buttons = new generator::SerialButtons(*panel, settings, dialogs, window.get());
-        auto maySave = [this] {
-            return app::ui::mayReplaceSettingsFile(settings, path, dialogs, window.get());
-        };
-        presets = new generator::PresetPanel(state.textRegisters, state.serialSettingsOpen, settings,
-                                             path, maySave, *panel, *buttons, dialogs, window.get());
+        buttons = new generator::SerialButtons(*panel, settings(), dialogs, window.get());
+        presets = new generator::PresetPanel(state.textRegisters, state.serialSettingsOpen, *store,
+                                             *panel, *buttons, dialogs, window.get());
         presets->setTableReapply([this] { ++tableReapplied; });
         layout->addWidget(buttons);
         layout->addWidget(panel);
@@ -93,7 +92,8 @@ protected:
 
     QTemporaryDir dir;
     QString path;
-    settings::SettingsFile settings;
+    std::unique_ptr<settings::ui::SettingsStore> store;
+    settings::SettingsFile& settings() { return store->image(); }
     app::ProgramState state;
     ScriptedDialogs dialogs;
     std::unique_ptr<QWidget> window;
@@ -218,9 +218,9 @@ TEST_F(PresetsTest, SettingsOnAndOffKeepLinesNobodyEditedByteForByte)
     // again would give 0x81E0).
     const std::string tooLongRange = "0-9999", tooLongItems = "A B C D E F";
     const std::string secondCode = "\x87\x90-Z";
-    settings.setSerialDefinition(10, tooLongRange);
-    settings.setSerialDefinition(11, tooLongItems);
-    settings.setSerialDefinition(12, secondCode);
+    settings().setSerialDefinition(10, tooLongRange);
+    settings().setSerialDefinition(11, tooLongItems);
+    settings().setSerialDefinition(12, secondCode);
     presets->settingsBox()->click();
     ASSERT_TRUE(presets->settingsOpen());
     generator::SerialSettingsPanel& boxes = *presets->settingsPanel();
@@ -259,7 +259,7 @@ TEST_F(PresetsTest, DestinationBoxAcceptsOnlyItsItems)
         EXPECT_EQ(box->currentText(), u(c.kept)) << c.typed;
     }
     presets->closeSettings();
-    EXPECT_EQ(settings.destinationTable(), "");
+    EXPECT_EQ(settings().destinationTable(), "");
 }
 
 TEST_F(PresetsTest, RecallByButtonClickAndAltLetter)
@@ -326,7 +326,7 @@ TEST_F(PresetsTest, CopyClrAndAllClear)
 
 TEST_F(PresetsTest, HistoryModeSwapsControlsAndFixesWithColours)
 {
-    settings.setTextRegister(2, "[]c[][]");
+    settings().setTextRegister(2, "[]c[][]");
     state.textRegisters.setText(2, "[]c[][]");
     presets->historyModeBox()->click();
     EXPECT_TRUE(state.textRegisters.historyMode());
@@ -334,7 +334,7 @@ TEST_F(PresetsTest, HistoryModeSwapsControlsAndFixesWithColours)
     EXPECT_TRUE(presets->copyButton()->toolTip().isEmpty());
     EXPECT_FALSE(registers().clrButton(0)->isVisible());
     EXPECT_TRUE(registers().fixedBox(0)->isVisible());
-    EXPECT_EQ(settings.line(47), "CHECK8");
+    EXPECT_EQ(settings().line(47), "CHECK8");
 
     registers().fixedBox(2)->click();  // C's entry moves to A, fixed
     EXPECT_EQ(reg(0), "[]c[][]");
@@ -379,7 +379,7 @@ TEST_F(PresetsTest, RegistersAndHistoryModeAreWrittenBackAtClose)
     f(F::Wire1)->setText(u("X"));
     presets->copyButton()->click();
     presets->historyModeBox()->click();
-    settings::SettingsFile out = settings;
+    settings::SettingsFile out = settings();
     presets->writeSettings(out);
     EXPECT_EQ(out.textRegister(0), "[]X[][]");
     EXPECT_EQ(out.textRegister(1), "[1-10]-R[]-S[]");
@@ -388,7 +388,7 @@ TEST_F(PresetsTest, RegistersAndHistoryModeAreWrittenBackAtClose)
     EXPECT_EQ(out.destinationTable(), "Table 0");
 
     // History mode is read from line 47 whenever the window is shown.
-    settings.setHistoryMode(false);
+    settings().setHistoryMode(false);
     window->hide();
     window->show();
     EXPECT_FALSE(presets->historyModeBox()->isChecked());

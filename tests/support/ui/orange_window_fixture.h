@@ -4,6 +4,7 @@
 #include "app/program_state.h"
 #include "app/ui/orange_window.h"
 #include "app/ui/services.h"
+#include "settings/ui/settings_store.h"
 #include "sheet/ui/spreadsheet_link.h"
 #include "support/fake_spreadsheet_host.h"
 #include "support/ui/fake_clipboard.h"
@@ -31,7 +32,11 @@ protected:
         const auto locations = app::FileLocations::besideProgram(dir.path().toStdString());
         // The program reads the table file once, before it makes its windows.
         state.tables = app::readTableFile(locations);
-        window = std::make_unique<app::ui::OrangeWindow>(state, locations, services());
+        settingsStore = std::make_unique<settings::ui::SettingsStore>(
+            QString::fromStdString(locations.settingsFile.string()), dialogs);
+        settingsStore->load();
+        window = std::make_unique<app::ui::OrangeWindow>(state, *settingsStore, locations,
+                                                          services());
     }
 
     QTemporaryDir dir;
@@ -41,7 +46,9 @@ protected:
     FakeShell shell;
     FakeSpreadsheetHost spreadsheet = FakeSpreadsheetHost::notRunning();
     app::ProgramState state;
-    // The program's spreadsheet link; the window binds to it, so it goes after the window.
+    // The program's settings store and spreadsheet link; the window binds to them, so they
+    // go after the window.
+    std::unique_ptr<settings::ui::SettingsStore> settingsStore;
     std::unique_ptr<sheet::ui::SpreadsheetLink> link;
     std::unique_ptr<app::ui::OrangeWindow> window;
 };
