@@ -3,6 +3,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <qwindowdefs.h>
+
+#include <optional>
 
 namespace platform {
 
@@ -30,6 +33,39 @@ public:
 
     // True when a top-level window of another program has exactly this title.
     virtual bool hasWindowTitled(const QString& title) const = 0;
+
+    // Top-level windows of any program, for keeping the spreadsheet's window beside the
+    // program's. These take and give device pixels (the X server's own), not the logical
+    // pixels above; a window is known by its own id (the one Qt's winId() gives for the
+    // program's windows), not by the frame the window manager draws around it. A desktop
+    // that cannot reach other programs' windows (Wayland) keeps the defaults: it finds none
+    // and moves nothing.
+    struct TopLevelWindow {
+        WId id = 0;
+        QRect frame;             // the window with the window manager's frame around it
+        bool shown = false;      // mapped, not minimised
+        bool minimised = false;  // iconified by the window manager
+    };
+    // The topmost shown or minimised main window of this class (the class part of WM_CLASS,
+    // "libreoffice-calc" for Calc's workbooks); dialogs of the class do not count.
+    virtual std::optional<TopLevelWindow> findMainWindow(const QString& windowClass) const
+    {
+        (void)windowClass;
+        return std::nullopt;
+    }
+    // The top-level window that has the keyboard; 0 when none or unknown.
+    virtual WId activeWindow() const { return 0; }
+    // Moves and sizes the window so that its frame fills `frame`; a window the window
+    // manager keeps maximised is taken out of that first.
+    virtual void placeWindow(WId window, const QRect& frame)
+    {
+        (void)window;
+        (void)frame;
+    }
+    // Brings the window to the front with the keyboard, also when another program is in
+    // front (the window manager is asked as a pager would ask it, which its rules against
+    // stolen focus let through).
+    virtual void activateWindow(WId window) { (void)window; }
 };
 
 }  // namespace platform

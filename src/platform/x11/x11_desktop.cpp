@@ -11,6 +11,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "platform/x11/x11_window_tree.h"
+
 #include <vector>
 
 namespace platform {
@@ -107,11 +109,15 @@ void tap(Display* dpy, KeySym sym)
 
 }  // namespace
 
-X11Desktop::X11Desktop() : x_(std::make_unique<Connection>())
+X11Desktop::X11Desktop() : X11Desktop(nullptr)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+}
+
+X11Desktop::X11Desktop(const char* displayName) : x_(std::make_unique<Connection>())
+{
+    if (displayName == nullptr && QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    x_->display = XOpenDisplay(nullptr);
+    x_->display = XOpenDisplay(displayName);
     if (x_->display == nullptr)
         return;
     int event = 0;
@@ -187,6 +193,30 @@ bool X11Desktop::hasWindowTitled(const QString& title) const
     if (x_->display == nullptr || title.isEmpty())
         return false;
     return findTitled(x_->display, DefaultRootWindow(x_->display), title, 1);
+}
+
+std::optional<Desktop::TopLevelWindow> X11Desktop::findMainWindow(const QString& windowClass) const
+{
+    if (x_->display == nullptr || windowClass.isEmpty())
+        return std::nullopt;
+    return x11::findMainWindow(x_->display, windowClass);
+}
+
+WId X11Desktop::activeWindow() const
+{
+    return x_->display != nullptr ? x11::activeTopLevel(x_->display) : 0;
+}
+
+void X11Desktop::placeWindow(WId window, const QRect& frame)
+{
+    if (x_->display != nullptr && window != 0)
+        x11::placeFrame(x_->display, window, frame);
+}
+
+void X11Desktop::activateWindow(WId window)
+{
+    if (x_->display != nullptr && window != 0)
+        x11::activate(x_->display, window);
 }
 
 }  // namespace platform

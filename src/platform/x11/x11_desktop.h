@@ -12,6 +12,9 @@ namespace platform {
 class X11Desktop final : public Desktop {
 public:
     X11Desktop();
+    // Other programs' windows and synthesized keys on this display (as XOpenDisplay names
+    // it), whatever Qt's own platform is.
+    explicit X11Desktop(const char* displayName);
     ~X11Desktop() override;
     X11Desktop(const X11Desktop&) = delete;
     X11Desktop& operator=(const X11Desktop&) = delete;
@@ -26,6 +29,10 @@ public:
     void setCursorPos(const QPoint& pos) override;
     void tapKey(Key key) override;
     bool hasWindowTitled(const QString& title) const override;
+    std::optional<TopLevelWindow> findMainWindow(const QString& windowClass) const override;
+    WId activeWindow() const override;
+    void placeWindow(WId window, const QRect& frame) override;
+    void activateWindow(WId window) override;
 
 private:
     struct Connection;

@@ -2,13 +2,16 @@
 
 #include "platform/desktop.h"
 
+#include <QMap>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace testing_support {
 
-// A desktop that records what the program asks of it: Caps Lock toggles, keys, pointer moves.
+// A desktop that records what the program asks of it: Caps Lock toggles, keys, pointer moves,
+// windows placed and activated. Placing and activating change the windows it shows.
 class FakeDesktop final : public platform::Desktop {
 public:
     QRect screen{0, 0, 1366, 768};
@@ -18,6 +21,10 @@ public:
     QPoint cursor;
     std::vector<Key> keys;
     QStringList windowTitles;
+    QMap<QString, TopLevelWindow> mainWindows;  // by class
+    WId active = 0;
+    std::vector<std::pair<WId, QRect>> placements;
+    std::vector<WId> activations;
 
     QRect screenGeometry() const override { return screen; }
     QRect workArea() const override { return area; }
@@ -33,6 +40,24 @@ public:
     bool hasWindowTitled(const QString& title) const override
     {
         return windowTitles.contains(title);
+    }
+    std::optional<TopLevelWindow> findMainWindow(const QString& windowClass) const override
+    {
+        const auto it = mainWindows.constFind(windowClass);
+        return it != mainWindows.constEnd() ? std::optional(*it) : std::nullopt;
+    }
+    WId activeWindow() const override { return active; }
+    void placeWindow(WId window, const QRect& frame) override
+    {
+        placements.emplace_back(window, frame);
+        for (TopLevelWindow& w : mainWindows)
+            if (w.id == window)
+                w.frame = frame;
+    }
+    void activateWindow(WId window) override
+    {
+        activations.push_back(window);
+        active = window;
     }
 };
 
