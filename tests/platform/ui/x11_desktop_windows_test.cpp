@@ -2,8 +2,10 @@
 
 #include "support/ui/private_x_server.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,119 @@ TEST_F(X11DesktopWindows, PlacesAndActivatesAnotherProgramsWindow)
     XSetInputFocus(other_, inner, RevertToParent, CurrentTime);
     XSync(other_, False);
     EXPECT_EQ(desktop.activeWindow(), w);
+}
+
+// The same under a window manager that frames, places and activates windows itself.
+class X11DesktopUnderOpenbox : public X11DesktopWindows {
+protected:
+    void SetUp() override
+    {
+        X11DesktopWindows::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (openbox.isEmpty())
+            GTEST_SKIP() << "openbox is not available";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server_.name()));
+        env.insert(QStringLiteral("HOME"), home_.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path());
+        wm_.setProcessEnvironment(env);
+        wm_.setStandardInputFile(QProcess::nullDevice());
+        wm_.setStandardOutputFile(home_.filePath(QStringLiteral("out")));
+        wm_.setStandardErrorFile(home_.filePath(QStringLiteral("err")));
+        wm_.start(openbox, {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(wm_.waitForStarted(5000));
+        // Openbox announces itself before it frames windows, and a window mapped meanwhile
+        // stays unframed: probe with throwaway windows until one is framed.
+        QElapsedTimer waited;
+        waited.start();
+        bool managing = false;
+        while (!managing && waited.elapsed() < 15000) {
+            const Window probe = makeWindow("velmora-test-probe", {0, 0, 50, 50});
+            managing = QTest::qWaitFor([&] { return parentOf(probe) != DefaultRootWindow(other_); },
+                                       300);
+            XDestroyWindow(other_, probe);
+            XSync(other_, False);
+        }
+        ASSERT_TRUE(managing) << "openbox did not start";
+    }
+    void TearDown() override
+    {
+        if (wm_.state() != QProcess::NotRunning) {
+            wm_.terminate();
+            wm_.waitForFinished(5000);
+        }
+        X11DesktopWindows::TearDown();
+    }
+
+    Window parentOf(Window w)
+    {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        XQueryTree(other_, w, &root, &parent, &children, &count);
+        if (children != nullptr)
+            XFree(children);
+        return parent;
+    }
+
+    bool hasProperty(Window w, Atom property)
+    {
+        int count = 0;
+        Atom* atoms = XListProperties(other_, w, &count);
+        bool found = false;
+        for (int i = 0; i < count; ++i)
+            found = found || atoms[i] == property;
+        if (atoms != nullptr)
+            XFree(atoms);
+        return found;
+    }
+
+    QTemporaryDir home_;
+    QProcess wm_;
+};
+
+TEST_F(X11DesktopUnderOpenbox, PlacesTheFrameAndActivatesAcrossPrograms)
+{
+    platform::X11Desktop desktop(server_.name());
+    const QString sheet = QStringLiteral("velmora-test-sheet");
+    const Window w = makeWindow("velmora-test-sheet", {100, 100, 600, 400});
+    const Window program = makeWindow("velmora-test-program", {900, 100, 300, 300});
+    const Atom extents = XInternAtom(other_, "_NET_FRAME_EXTENTS", False);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasProperty(w, extents); }, 5000));
+
+    // The frame, not the window inside it, fills the rectangle.
+    const QRect dock{0, 0, 816, 728};
+    desktop.placeWindow(w, dock);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto found = desktop.findMainWindow(sheet);
+            return found && found->frame == dock;
+        },
+        5000))
+        << "frame at " << desktop.findMainWindow(sheet)->frame.x() << ","
+        << desktop.findMainWindow(sheet)->frame.y() << " "
+        << desktop.findMainWindow(sheet)->frame.width() << "x"
+        << desktop.findMainWindow(sheet)->frame.height();
+    const QRect inner = geometryOf(w);
+    EXPECT_LT(inner.width(), dock.width());  // the frame took its share
+
+    desktop.activateWindow(program);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.activeWindow() == program; }, 5000));
+    desktop.activateWindow(w);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.activeWindow() == w; }, 5000));
+
+    // Minimised, it is still found, as minimised.
+    XIconifyWindow(other_, w, DefaultScreen(other_));
+    XSync(other_, False);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto found = desktop.findMainWindow(sheet);
+            return found && found->minimised && !found->shown;
+        },
+        5000));
 }
 
 }  // namespace
