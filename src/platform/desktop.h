@@ -53,6 +53,13 @@ public:
         (void)windowClass;
         return std::nullopt;
     }
+    // A window found before, as it is now: cheaper than finding it again, for asking at every
+    // tick of a timer. None when it was closed or withdrawn.
+    virtual std::optional<TopLevelWindow> describeWindow(WId window) const
+    {
+        (void)window;
+        return std::nullopt;
+    }
     // The top-level window that has the keyboard; 0 when none or unknown.
     virtual WId activeWindow() const { return 0; }
     // Moves and sizes the window so that its frame fills `frame`; a window the window

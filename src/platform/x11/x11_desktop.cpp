@@ -192,6 +192,7 @@ bool X11Desktop::hasWindowTitled(const QString& title) const
 {
     if (x_->display == nullptr || title.isEmpty())
         return false;
+    x11::ErrorTrap trap(x_->display);  // a window may close while the tree is walked
     return findTitled(x_->display, DefaultRootWindow(x_->display), title, 1);
 }
 
@@ -200,6 +201,13 @@ std::optional<Desktop::TopLevelWindow> X11Desktop::findMainWindow(const QString&
     if (x_->display == nullptr || windowClass.isEmpty())
         return std::nullopt;
     return x11::findMainWindow(x_->display, windowClass);
+}
+
+std::optional<Desktop::TopLevelWindow> X11Desktop::describeWindow(WId window) const
+{
+    if (x_->display == nullptr || window == 0)
+        return std::nullopt;
+    return x11::describeWindow(x_->display, window);
 }
 
 WId X11Desktop::activeWindow() const

@@ -30,6 +30,7 @@ public:
     void tapKey(Key key) override;
     bool hasWindowTitled(const QString& title) const override;
     std::optional<TopLevelWindow> findMainWindow(const QString& windowClass) const override;
+    std::optional<TopLevelWindow> describeWindow(WId window) const override;
     WId activeWindow() const override;
     void placeWindow(WId window, const QRect& frame) override;
     void activateWindow(WId window) override;

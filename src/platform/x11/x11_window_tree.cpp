@@ -11,6 +11,15 @@ namespace platform::x11 {
 
 namespace {
 
+// Errors noted while a trap is set; the UI thread is the only one that talks to X here.
+int trappedErrors = 0;
+
+int noteError(Display*, XErrorEvent*)
+{
+    ++trappedErrors;
+    return 0;
+}
+
 // A property of 32-bit items (returned as longs, as Xlib does), empty when absent.
 std::vector<unsigned long> cardinals(Display* dpy, Window w, const char* name, Atom type)
 {
@@ -144,15 +153,45 @@ constexpr long kFromPager = 2;  // EWMH source indication: the user's own reques
 
 }  // namespace
 
+ErrorTrap::ErrorTrap(Display* dpy) : dpy_(dpy)
+{
+    XSync(dpy_, False);
+    trappedErrors = 0;
+    previous_ = XSetErrorHandler(noteError);
+}
+
+ErrorTrap::~ErrorTrap()
+{
+    XSync(dpy_, False);
+    XSetErrorHandler(previous_);
+}
+
+bool ErrorTrap::failed()
+{
+    XSync(dpy_, False);
+    return trappedErrors > 0;
+}
+
 std::optional<Desktop::TopLevelWindow> findMainWindow(Display* dpy, const QString& windowClass)
 {
+    ErrorTrap trap(dpy);
     std::optional<Desktop::TopLevelWindow> topmost;
     collect(dpy, DefaultRootWindow(dpy), windowClass, 2, topmost);
     return topmost;
 }
 
+std::optional<Desktop::TopLevelWindow> describeWindow(Display* dpy, WId window)
+{
+    ErrorTrap trap(dpy);
+    auto described = describe(dpy, static_cast<Window>(window));
+    if (trap.failed())
+        return std::nullopt;  // gone while it was looked at
+    return described;
+}
+
 WId activeTopLevel(Display* dpy)
 {
+    ErrorTrap trap(dpy);
     const Window root = DefaultRootWindow(dpy);
     if (hasWindowManager(dpy)) {
         const auto active = cardinals(dpy, root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
@@ -181,6 +220,7 @@ WId activeTopLevel(Display* dpy)
 
 void placeFrame(Display* dpy, WId window, const QRect& frame)
 {
+    ErrorTrap trap(dpy);
     const auto w = static_cast<Window>(window);
     const auto [left, right, top, bottom] = frameExtents(dpy, w);
     const int x = frame.x() + left;
@@ -205,6 +245,7 @@ void placeFrame(Display* dpy, WId window, const QRect& frame)
 
 void activate(Display* dpy, WId window)
 {
+    ErrorTrap trap(dpy);
     const auto w = static_cast<Window>(window);
     if (hasWindowManager(dpy)) {
         sendToWindowManager(dpy, w, "_NET_ACTIVE_WINDOW", {kFromPager, CurrentTime, 0, 0, 0});

@@ -116,6 +116,29 @@ TEST_F(X11DesktopWindows, PlacesAndActivatesAnotherProgramsWindow)
     EXPECT_EQ(desktop.activeWindow(), w);
 }
 
+TEST_F(X11DesktopWindows, AWindowThatWentAwayIsNoneAndNoFailure)
+{
+    platform::X11Desktop desktop(server_.name());
+    const Window w = makeWindow("velmora-test-sheet", {10, 20, 600, 400});
+    auto described = desktop.describeWindow(w);
+    ASSERT_TRUE(described);
+    EXPECT_EQ(described->frame, QRect(10, 20, 600, 400));
+    EXPECT_TRUE(described->shown);
+
+    XUnmapWindow(other_, w);
+    XSync(other_, False);
+    EXPECT_FALSE(desktop.describeWindow(w));  // withdrawn
+
+    // Xlib's own handler would end the program on each of these.
+    XDestroyWindow(other_, w);
+    XSync(other_, False);
+    EXPECT_FALSE(desktop.describeWindow(w));
+    desktop.placeWindow(w, {0, 0, 100, 100});
+    desktop.activateWindow(w);
+    EXPECT_FALSE(desktop.hasWindowTitled(QStringLiteral("gone")));
+    EXPECT_EQ(desktop.activeWindow(), 0u);
+}
+
 // The same under a window manager that frames, places and activates windows itself.
 class X11DesktopUnderOpenbox : public X11DesktopWindows {
 protected:

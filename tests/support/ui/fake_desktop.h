@@ -46,6 +46,13 @@ public:
         const auto it = mainWindows.constFind(windowClass);
         return it != mainWindows.constEnd() ? std::optional(*it) : std::nullopt;
     }
+    std::optional<TopLevelWindow> describeWindow(WId window) const override
+    {
+        for (const TopLevelWindow& w : mainWindows)
+            if (w.id == window)
+                return w;
+        return std::nullopt;
+    }
     WId activeWindow() const override { return active; }
     void placeWindow(WId window, const QRect& frame) override
     {
