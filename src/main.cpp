@@ -4,6 +4,7 @@
 #include "app/ui/program.h"
 #include "app/ui/single_instance.h"
 #include "app/ui/start_up.h"
+#include "platform/platform_choice.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_shell.h"
@@ -72,6 +73,8 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // Docking beside the spreadsheet needs X11; in a Wayland session XWayland provides it.
+    platform::preferX11WhenReachable();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
