@@ -25,6 +25,7 @@ public:
     WId active = 0;
     std::vector<std::pair<WId, QRect>> placements;
     std::vector<WId> activations;
+    mutable int searches = 0;  // findMainWindow calls
 
     QRect screenGeometry() const override { return screen; }
     QRect workArea() const override { return area; }
@@ -43,6 +44,7 @@ public:
     }
     std::optional<TopLevelWindow> findMainWindow(const QString& windowClass) const override
     {
+        ++searches;
         const auto it = mainWindows.constFind(windowClass);
         return it != mainWindows.constEnd() ? std::optional(*it) : std::nullopt;
     }
