@@ -117,26 +117,30 @@ bool X11InputHook::isInstalled() const
 void X11InputHook::readEvents()
 {
     Display* dpy = x_->display;
-    std::vector<RawEvent> raw;
-    while (XPending(dpy) > 0) {
-        XEvent event;
-        XNextEvent(dpy, &event);
-        XGenericEventCookie* cookie = &event.xcookie;
-        if (cookie->type != GenericEvent || cookie->extension != x_->xiOpcode ||
-            XGetEventData(dpy, cookie) == 0)
+    // Asking for the pointer may read further events into Xlib's queue, which the socket
+    // then no longer announces: go on until the queue is empty.
+    while (x_->observer && XPending(dpy) > 0) {
+        std::vector<RawEvent> raw;
+        while (XPending(dpy) > 0) {
+            XEvent event;
+            XNextEvent(dpy, &event);
+            XGenericEventCookie* cookie = &event.xcookie;
+            if (cookie->type != GenericEvent || cookie->extension != x_->xiOpcode ||
+                XGetEventData(dpy, cookie) == 0)
+                continue;
+            const auto* rawEvent = static_cast<const XIRawEvent*>(cookie->data);
+            raw.push_back({cookie->evtype, rawEvent->detail});
+            XFreeEventData(dpy, cookie);
+        }
+        if (raw.empty())
             continue;
-        const auto* rawEvent = static_cast<const XIRawEvent*>(cookie->data);
-        raw.push_back({cookie->evtype, rawEvent->detail});
-        XFreeEventData(dpy, cookie);
-    }
-    if (raw.empty() || !x_->observer)
-        return;
-    // The observer may remove the hook; what it holds must outlive that.
-    const Observer observer = x_->observer;
-    for (const Event& e : translate(raw, x_->f1KeyCode, pointerNow(dpy))) {
-        if (!x_->observer)
-            break;
-        observer(e);
+        // The observer may remove the hook; what it holds must outlive that.
+        const Observer observer = x_->observer;
+        for (const Event& e : translate(raw, x_->f1KeyCode, pointerNow(dpy))) {
+            if (!x_->observer)
+                return;
+            observer(e);
+        }
     }
 }
 
