@@ -38,14 +38,16 @@ private:
     std::unique_ptr<calc::OfficeProcess> process_;
 };
 
-// A host whose office is killed as the n-th block of rows (or of spaced rows) is written, to
-// see what a dying office does to a transfer.
+// A host whose office is killed as the n-th block of rows (or of spaced rows) is written, or
+// as the n-th block is read, to see what a dying office does to a transfer or a conversion.
 class DyingHost final : public calc::CalcHost {
 public:
     DyingHost(Options options, TestOffice& office) : CalcHost(std::move(options)), office_(office)
     {
     }
     int killAtWrite = -1;
+    int killAtRead = -1;
+    int reads() const { return reads_; }
     void pasteBlockText(sheet::CellRef topLeft, const std::vector<std::vector<std::string>>& rows,
                         const std::vector<bool>& numberColumns) override
     {
@@ -61,10 +63,17 @@ public:
             office_.kill();
         CalcHost::pasteSpacedRows(topLeft, rowStep, rows, numberColumns);
     }
+    std::vector<std::vector<std::string>> blockText(sheet::CellRef from, sheet::CellRef to) override
+    {
+        if (++reads_ == killAtRead)
+            office_.kill();
+        return CalcHost::blockText(from, to);
+    }
 
 private:
     TestOffice& office_;
     int writes_ = 0;
+    int reads_ = 0;
 };
 
 // One office for a whole suite, a fresh workbook for every test.

@@ -283,6 +283,30 @@ TEST_F(ConversionCommandsTest, SpreadsheetFailingMidRunKeepsTheRowsReadAndSkipsT
     EXPECT_FALSE(cursor.waiting);
 }
 
+TEST_F(ConversionCommandsTest, AnAppendFailingMidRunLeavesTheListAsTheLastRunLeftIt)
+{
+    fillColumn(1, 1, {"a", "b", "c"});
+    singleColumn(1, "A", "1", "2", "1");
+    commands->convert();
+    ASSERT_EQ(sink.rows, (std::vector<std::string>{"a\t1\t", "b\t1\t"}));
+    set(1)->nextSetSwitch()->click();
+    singleColumn(2, "A", "3", "3", "1");
+    sink.calls.clear();
+    dialogs.informed.clear();
+    host.failAfter = 2;  // the first look and set 1's block pass, set 2's block fails
+
+    buttons->button(B::Append)->click();
+
+    EXPECT_EQ(dialogs.informed,
+              QStringList{u("エクセルが編集中です(またはエクセルシートがその他のウィンドウに隠れています)")});
+    EXPECT_EQ(sink.calls, std::vector<std::string>{"top"}) << "nothing emptied, nothing copied";
+    EXPECT_EQ(sink.rows, (std::vector<std::string>{"a\t1\t", "b\t1\t"}));
+    EXPECT_EQ(state.result.rowCount(), 4) << "set 1's rows are kept in the result";
+    EXPECT_FALSE(shown(B::UndoAppend));
+    EXPECT_FALSE(saveAndMarkShown);
+    EXPECT_FALSE(cursor.waiting);
+}
+
 TEST_F(ConversionCommandsTest, FullWidthRowsShowTheirSetsSearch)
 {
     fillColumn(1, 1, {"A", sj("盤1")});
