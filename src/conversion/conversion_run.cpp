@@ -39,6 +39,22 @@ public:
         }
     }
 
+    // A TAB or a line break inside a cell would split the marking line it goes into (and the
+    // CTK file's line): each becomes one blank. Neither byte is ever part of a double-byte
+    // character.
+    static std::string onOneLine(std::string text)
+    {
+        std::string out;
+        out.reserve(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                continue;  // CR LF is one line break
+            out += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
+        }
+        return out;
+    }
+
     std::string cell(std::string_view column, int row) override
     {
         const auto number = sheet::columnNumber(column);
@@ -51,7 +67,7 @@ public:
         const auto r = static_cast<size_t>(row - firstRow_);
         if (row < firstRow_ || r >= block.size() || it->second.second >= block[r].size())
             return {};
-        return block[r][it->second.second];
+        return onOneLine(block[r][it->second.second]);
     }
 
 private:

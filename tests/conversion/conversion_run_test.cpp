@@ -270,4 +270,13 @@ TEST_F(ConversionRun, LongCellsAndJapaneseTextPassUnchanged)
               (std::vector<std::string>{longText + "\t\t", sj("端子台ＴＢ１") + "\t\t", " \t\t"}));
 }
 
+// A cell's TABs and line breaks would split its marking line and the CTK file's line.
+TEST_F(ConversionRun, TabsAndLineBreaksInACellBecomeBlanks)
+{
+    put(1, 1, "X1\r\nX2");
+    put(1, 2, "A\tB\nC\rD");
+    ASSERT_TRUE(run({single("A", "1", "2", "1")}).finished());
+    EXPECT_EQ(state.result.lines, (std::vector<std::string>{"X1 X2\t1\t", "A B C D\t1\t"}));
+}
+
 }  // namespace
