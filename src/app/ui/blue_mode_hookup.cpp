@@ -12,6 +12,7 @@
 #include "conversion/sets_layout.h"
 #include "conversion/ui/blue_rendering_step.h"
 #include "conversion/ui/conversion_commands.h"
+#include "conversion/ui/full_width_commands.h"
 #include "conversion/ui/run_buttons.h"
 #include "conversion/ui/selection_pickup_timer.h"
 #include "conversion/ui/settings_sets_view.h"
@@ -69,6 +70,12 @@ BlueModeHookup::BlueModeHookup(BlueWindow& window, ProgramState& state,
         ctk.button(ctk::ui::CtkPanel::Button::Marking)->setFocus(Qt::OtherFocusReason);
     };
     parts.hintsOn = [hints] { return hints != nullptr && hints->isOn(); };
+    fullWidth_ = std::make_unique<conversion::ui::FullWidthCommands>(
+        state.conversion, services.spreadsheet, state.document, services.dialogs, *cursor_,
+        *window.sets(), &window);
+    parts.setFullWidthSearchShown = [this](int set, bool shown) {
+        fullWidth_->setToolsShown(set, shown);
+    };
     conversion_ = std::make_unique<conversion::ui::ConversionCommands>(
         state.conversion, services.spreadsheet, services.dialogs, *cursor_, *sink_,
         *window.sets(), runButtons, std::move(parts));
@@ -96,6 +103,11 @@ BlueModeHookup::BlueModeHookup(BlueWindow& window, ProgramState& state,
         if (window.isVisible())
             pickup_->workbookActivated();
     });
+    // The found cells are cells of the sheet that was active.
+    connect(&link, &sheet::ui::SpreadsheetLink::sheetActivated, this,
+            [this] { fullWidth_->hideCellLists(); });
+    connect(&link, &sheet::ui::SpreadsheetLink::workbookActivated, this,
+            [this] { fullWidth_->hideCellLists(); });
 
     // F8 and F10 run the commands of their buttons, and only while the buttons are shown.
     BlueWindowMenu& menu = window.windowMenu();

@@ -7,6 +7,7 @@
 namespace conversion::ui {
 class BlueRenderingStep;
 class ConversionCommands;
+class FullWidthCommands;
 class QtWaitCursor;
 class SelectionPickupTimer;
 }  // namespace conversion::ui
@@ -33,7 +34,7 @@ struct Services;
 
 // Joins the blue-mode window to the program: its workbook box to the spreadsheet link, its
 // CTK panel to the shared table file with the blue rendering, the conversion commands to
-// the orange list, the selection pickup to the spreadsheet's events, its keys and its hint
+// the orange list, the sets' full-width tools to the runs and the sheet, the selection pickup to the spreadsheet's events, its keys and its hint
 // button; and what happens each time it is shown.
 class BlueModeHookup final : public QObject {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
     ~BlueModeHookup() override;
 
     conversion::ui::ConversionCommands& conversion() { return *conversion_; }
+    conversion::ui::FullWidthCommands& fullWidth() { return *fullWidth_; }
     conversion::ui::SelectionPickupTimer& pickup() { return *pickup_; }
     sheet::ui::WorkbookCommands& workbook() { return *workbook_; }
 
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<conversion::ui::BlueRenderingStep> rendering_;
     std::unique_ptr<OrangeListSink> sink_;
     std::unique_ptr<conversion::ui::QtWaitCursor> cursor_;
+    std::unique_ptr<conversion::ui::FullWidthCommands> fullWidth_;
     std::unique_ptr<conversion::ui::ConversionCommands> conversion_;
     conversion::ui::SelectionPickupTimer* pickup_;
     sheet::ui::WorkbookCommands* workbook_;

@@ -21,18 +21,6 @@ namespace {
 
 using B = RunButtons::Button;
 
-// The normal cursor comes back however the command ends.
-class Waiting {
-public:
-    explicit Waiting(WaitCursor& cursor) : cursor_(cursor) { cursor_.wait(); }
-    ~Waiting() { cursor_.restore(); }
-    Waiting(const Waiting&) = delete;
-    Waiting& operator=(const Waiting&) = delete;
-
-private:
-    WaitCursor& cursor_;
-};
-
 }  // namespace
 
 ConversionCommands::ConversionCommands(ConversionState& state, sheet::SpreadsheetHost& host,

@@ -4,6 +4,7 @@
 #include "conversion/set_navigation.h"
 #include "conversion/sets_layout.h"
 #include "conversion/ui/conversion_messages.h"
+#include "conversion/ui/full_width_tools.h"
 #include "conversion/ui/set_box_validator.h"
 #include "platform/dialogs.h"
 #include "platform/qt/event_filters.h"
@@ -120,6 +121,7 @@ SettingsSetPanel::SettingsSetPanel(int number, platform::Dialogs& dialogs, QWidg
     // Tall enough for every box of every mode with the replacement shown, so that the panel
     // never squeezes its rows.
     setMinimumHeight(sizeHint().height());
+    fullWidthTools_->setToolsShown(false);
     applyMode();
     applyReplacementSwitch();
     applyHints();
@@ -157,6 +159,7 @@ void SettingsSetPanel::build()
         copy_ = new QPushButton(number_ == 2 ? u("設定1をコピー") : u("設定2をコピー"), this);
         copy_->setFocusPolicy(Qt::NoFocus);
     }
+    fullWidthTools_ = new FullWidthTools(number_ == 1, this);
 }
 
 void SettingsSetPanel::buildModes()
@@ -220,6 +223,7 @@ void SettingsSetPanel::layOut()
         grid->addWidget(nextSet_, row++, 0, 1, 2);
     if (copy_)
         grid->addWidget(copy_, row++, 0, 1, 2);
+    grid->addWidget(fullWidthTools_, row++, 0, 1, 2);
     // Spare height stays below the controls.
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
     grid->setRowStretch(row, 1);

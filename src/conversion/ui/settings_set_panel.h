@@ -22,6 +22,8 @@ class Dialogs;
 
 namespace conversion::ui {
 
+class FullWidthTools;
+
 // One settings set of the blue-mode window ("設定１" to "設定３"): its work mode, its column,
 // row, count and numbering boxes with their labels for the mode, the replacement pairs behind
 // their switch, and the keyboard rules of the boxes (accepted keys, Enter, Down and Up, the
@@ -73,6 +75,9 @@ public:
     QCheckBox* nextSetSwitch() const { return nextSet_; }
     // "設定1をコピー" (set 2), "設定2をコピー" (set 3); none on set 1.
     QPushButton* copyButton() const { return copy_; }
+    // "全角検索", "半角変換" and the set's list of full-width cells, hidden until a run shows
+    // them.
+    FullWidthTools* fullWidthTools() const { return fullWidthTools_; }
 
 Q_SIGNALS:
     // The user changed the mode (or a copy did): the set's full-width search results go.
@@ -120,6 +125,7 @@ private:
     std::array<QLabel*, 2> indexSuffix_{};
     QCheckBox* nextSet_ = nullptr;
     QPushButton* copy_ = nullptr;
+    FullWidthTools* fullWidthTools_ = nullptr;
     QPalette normalPalette_;
 };
 

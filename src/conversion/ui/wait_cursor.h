@@ -11,6 +11,19 @@ public:
     virtual void restore() = 0;
 };
 
+// The hourglass for the length of a scope: the normal cursor comes back however the command
+// ends.
+class Waiting {
+public:
+    explicit Waiting(WaitCursor& cursor) : cursor_(cursor) { cursor_.wait(); }
+    ~Waiting() { cursor_.restore(); }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+
+private:
+    WaitCursor& cursor_;
+};
+
 // The application's override cursor.
 class QtWaitCursor final : public WaitCursor {
 public:

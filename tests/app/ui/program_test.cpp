@@ -5,6 +5,10 @@
 #include "app/ui/messages.h"
 #include "app/ui/orange_window.h"
 #include "app/ui/window_menu.h"
+#include "conversion/ui/full_width_tools.h"
+#include "conversion/ui/run_buttons.h"
+#include "conversion/ui/settings_set_panel.h"
+#include "conversion/ui/settings_sets_view.h"
 #include "ctk/ui/ctk_messages.h"
 #include "ctk/ui/ctk_panel.h"
 #include "ctk/ui/table_controls.h"
@@ -14,12 +18,14 @@
 #include "support/ui/fake_clipboard.h"
 #include "support/ui/fake_desktop.h"
 #include "support/ui/fake_shell.h"
+#include "support/cp932_literals.h"
 #include "support/ui/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -189,6 +195,50 @@ TEST_F(ProgramTest, SwitchingToBlueModeAndBack)
     orange.windowMenu().action(app::ui::WindowMenu::Item::BlueMode)->trigger();
     EXPECT_TRUE(blue.isVisible());
     EXPECT_TRUE(dialogs.asked.isEmpty());
+}
+
+// In blue mode a run over full-width cells shows set 1's "全角検索" and "半角変換"; the
+// search lists the cell, the conversion writes it half-width into the sheet and the orange
+// list, and another active sheet hides the list of found cells.
+TEST_F(ProgramTest, FullWidthCellsFoundAndConvertedInBlueMode)
+{
+    spreadsheet = testing_support::FakeSpreadsheetHost();
+    auto& cells = spreadsheet.activeSheet().cells;  // (row, column)
+    cells[{1, 3}] = "X1";
+    cells[{2, 3}] = sj("Ｘ２");
+    app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
+                             services());
+    program.start();
+    program.orangeWindow()->windowMenu().action(app::ui::WindowMenu::Item::BlueMode)->trigger();
+    app::ui::BlueWindow& blue = *program.blueWindow();
+    ASSERT_TRUE(blue.isVisible());
+    conversion::ui::SettingsSetPanel& set1 = *blue.sets()->panel(1);
+    conversion::SettingsSet s;
+    s.mode = conversion::ConversionMode::SingleColumn;
+    s.column1 = "C";
+    s.rowStart = "1";
+    s.rowEnd = "2";
+    s.count = "1";
+    set1.showSettings(s);
+    conversion::ui::FullWidthTools& tools = *set1.fullWidthTools();
+    ASSERT_FALSE(tools.toolsShown());
+
+    blue.runButtons()->button(conversion::ui::RunButtons::Button::First)->click();
+    ASSERT_TRUE(tools.toolsShown());
+    tools.searchButton()->click();
+    EXPECT_TRUE(tools.cellsShown());
+    EXPECT_EQ(tools.cellList()->currentText(), QStringLiteral("C2"));
+
+    spreadsheet.fire(sheet::SpreadsheetEventKind::SheetActivate);
+    EXPECT_FALSE(tools.cellsShown());
+    EXPECT_TRUE(tools.toolsShown());
+
+    dialogs.informed.clear();
+    tools.conversionButton()->click();
+    EXPECT_EQ((cells[{2, 3}]), "X2");
+    EXPECT_EQ(program.state().document.list.cell(1, 2), "X2");
+    EXPECT_FALSE(tools.toolsShown());
+    EXPECT_TRUE(dialogs.informed.isEmpty()) << dialogs.informed.join(u'|').toStdString();
 }
 
 }  // namespace
