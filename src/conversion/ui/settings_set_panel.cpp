@@ -203,6 +203,8 @@ void SettingsSetPanel::layOut()
         grid->addWidget(label(field), row, 0);
         grid->addWidget(box(field), row++, 1);
     }
+    // Right below the boxes of the range they search, where the run leaves the user's eye.
+    grid->addWidget(fullWidthTools_, row++, 0, 1, 2);
     grid->addWidget(replacement_, row++, 0, 1, 2);
     const auto addPair = [&](F target, F index, F replacement, QLabel* suffix) {
         grid->addWidget(label(target), row++, 0, 1, 2);
@@ -223,7 +225,6 @@ void SettingsSetPanel::layOut()
         grid->addWidget(nextSet_, row++, 0, 1, 2);
     if (copy_)
         grid->addWidget(copy_, row++, 0, 1, 2);
-    grid->addWidget(fullWidthTools_, row++, 0, 1, 2);
     // Spare height stays below the controls.
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
     grid->setRowStretch(row, 1);
