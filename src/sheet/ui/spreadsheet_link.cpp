@@ -67,7 +67,8 @@ WindowRect SpreadsheetLink::dockingRect() const
 
 void SpreadsheetLink::place()
 {
-    host_.setMainWindowRect(dockingRect());
+    if (!placer_ || !placer_())
+        host_.setMainWindowRect(dockingRect());
     host_.show();
     // The workbook's window stays as it is when these fail; the spreadsheet is shown.
     try {

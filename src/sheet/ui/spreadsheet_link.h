@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -50,6 +51,10 @@ public:
     // From the work area's left-top corner to the working window's frame, over the work
     // area's height.
     WindowRect dockingRect() const;
+    // Docks the spreadsheet's window through the desktop, by the frame the window manager
+    // drew; false when the desktop does not know that window. Without a placer, or when it
+    // says false, the spreadsheet is asked to move its own window to dockingRect().
+    void setWindowPlacer(std::function<bool()> placer) { placer_ = std::move(placer); }
     // Docks and shows the spreadsheet and maximises its active window (a failure of the
     // maximising, or of showing it once more after that, is ignored).
     void place();
@@ -117,6 +122,7 @@ private:
     QTimer follow_;
     int followTicksLeft_ = 0;
     std::string seenWorkbook_;
+    std::function<bool()> placer_;
 };
 
 }  // namespace sheet::ui
