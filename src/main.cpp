@@ -5,12 +5,14 @@
 #include "app/ui/single_instance.h"
 #include "app/ui/start_up.h"
 #include "platform/platform_choice.h"
+#include "platform/qt/logind_power_events.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/qt/termination_signals.h"
 #include "platform/qt/translations.h"
 #include "platform/x11/x11_desktop.h"
+#include "platform/x11/x11_input_hook.h"
 #include "sheet/no_spreadsheet_host.h"
 #include "sheet/ui/ui_thread_bridge.h"
 
@@ -88,6 +90,9 @@ int main(int argc, char* argv[])
     app::ui::Hints hints(app);
 
     platform::X11Desktop desktop;
+    // F1 and the pointer over other programs' windows; sleep and wake-up from logind.
+    platform::X11InputHook inputHook;
+    platform::LogindPowerEvents powerEvents;
     platform::QtDialogs dialogs;
     platform::QtClipboard clipboard;
     platform::QtShell shell;
@@ -107,6 +112,7 @@ int main(int argc, char* argv[])
 
     app::ui::Program program(locations, {desktop, dialogs, clipboard, shell, *spreadsheet},
                              &hints);
+    program.watchDesktop(inputHook, powerEvents);
     QObject::connect(&program, &app::ui::Program::finished, &app, &QApplication::quit);
     platform::quitOnTerminationSignals(app);
     program.start();

@@ -18,6 +18,7 @@ FakeSpreadsheetHost::FakeSpreadsheetHost()
 
 void FakeSpreadsheetHost::operation()
 {
+    ++operations;
     if (!running || busy)
         throw SpreadsheetError("spreadsheet not available");
     if (failAfter == 0) {

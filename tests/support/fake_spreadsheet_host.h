@@ -39,6 +39,7 @@ public:
     bool visible = true;
     bool busy = false;     // every operation throws while set
     int failAfter = -1;    // throw at the n-th operation from now (0 = the next one)
+    int operations = 0;    // every call that would reach the application, failed ones too
     std::vector<Workbook> workbooks;
     int activeWorkbook = -1;
     sheet::CellRef active{1, 1};

@@ -85,6 +85,10 @@ void ModeSwitch::toOrange()
     if (from.tableFileLoaded() && to.tableControls())
         to.tableControls()->takeOver(from.tableControls()->selectedIndex());
     blue_.hide();
+    if (orangeReturn_) {
+        orangeReturn_();
+        return;
+    }
     orange_.show();
     orange_.raise();
     orange_.activateWindow();

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace platform {
 class Dialogs;
 }
@@ -31,6 +33,12 @@ public:
     void toBlue();
     // "オレンジモード" and Shift+F1 in the blue window.
     void toOrange();
+    // Who shows the orange-mode window once the blue one has hidden itself (the
+    // DockingTimer's next tick). Without one, it is shown at once.
+    void setOrangeReturn(std::function<void()> orangeReturn)
+    {
+        orangeReturn_ = std::move(orangeReturn);
+    }
 
 private:
     // The spreadsheet's active window maximised before a switch; false (and said) when the
@@ -42,6 +50,7 @@ private:
     BlueWindow& blue_;
     sheet::ui::SpreadsheetLink& link_;
     platform::Dialogs& dialogs_;
+    std::function<void()> orangeReturn_;
 };
 
 }  // namespace app::ui

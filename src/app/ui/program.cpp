@@ -2,7 +2,9 @@
 
 #include "app/ui/blue_mode_hookup.h"
 #include "app/ui/blue_window.h"
+#include "app/ui/docking_hookup.h"
 #include "app/ui/generator_hookup.h"
+#include "app/ui/layout_hookup.h"
 #include "app/ui/mode_switch.h"
 #include "app/ui/orange_window.h"
 #include "app/ui/preset_hookup.h"
@@ -11,12 +13,31 @@
 #include "ctk/ui/ctk_panel.h"
 #include "generator/ui/generator_panel.h"
 #include "platform/dialogs.h"
+#include "platform/input_hook.h"
+#include "platform/power_events.h"
 #include "settings/ui/settings_store.h"
+#include "sheet/ui/layout_dialog.h"
 #include "sheet/ui/spreadsheet_link.h"
 
 #include <QPushButton>
 
 namespace app::ui {
+
+namespace {
+
+// A desktop nobody watches: no hook can be installed, and the computer never sleeps.
+class NoInputHook final : public platform::InputHook {
+public:
+    bool install(Observer) override { return false; }
+    void remove() override {}
+    bool isInstalled() const override { return false; }
+};
+class NoPowerEvents final : public platform::PowerEvents {
+public:
+    void setObserver(Observer) override {}
+};
+
+}  // namespace
 
 Program::Program(const FileLocations& locations, Services services, Hints* hints)
     : locations_(locations), services_(services), hints_(hints)
@@ -24,6 +45,12 @@ Program::Program(const FileLocations& locations, Services services, Hints* hints
 }
 
 Program::~Program() = default;
+
+void Program::watchDesktop(platform::InputHook& hook, platform::PowerEvents& power)
+{
+    hook_ = &hook;
+    power_ = &power;
+}
 
 void Program::start()
 {
@@ -44,9 +71,24 @@ void Program::start()
                                                     services_.dialogs, orange_.get());
     attachGenerator(*orange_, *generator);
     attachPresets(*orange_, *generator);
-    attachSpreadsheet(*orange_, *link_);
+    SpreadsheetHookup& spreadsheet = attachSpreadsheet(*orange_, *link_);
     new BlueModeHookup(*blue_, state_, *link_, services_, locations_, hints_, *orange_->grid());
-    attachModeSwitch(*new ModeSwitch(state_, *orange_, *blue_, *link_, services_.dialogs));
+    auto* modeSwitch = new ModeSwitch(state_, *orange_, *blue_, *link_, services_.dialogs);
+    attachModeSwitch(*modeSwitch);
+
+    if (hook_ == nullptr) {
+        noHook_ = std::make_unique<NoInputHook>();
+        hook_ = noHook_.get();
+    }
+    if (power_ == nullptr) {
+        noPower_ = std::make_unique<NoPowerEvents>();
+        power_ = noPower_.get();
+    }
+    // Before the orange window is shown, so that its showing sets the focus points.
+    docking_ = new DockingHookup({state_, *orange_, *blue_, spreadsheet.layout().dialog(), *link_,
+                                  services_.desktop, *hook_, *power_},
+                                 orange_.get());
+    modeSwitch->setOrangeReturn([this] { docking_->blueModeLeft(); });
 
     // The orange window's close ends the program; the blue window goes with it.
     connect(orange_.get(), &OrangeWindow::closed, this, [this] {

@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace platform {
+class InputHook;
+class PowerEvents;
+}  // namespace platform
 namespace settings::ui {
 class SettingsStore;
 }
@@ -18,6 +22,7 @@ class SpreadsheetLink;
 namespace app::ui {
 
 class BlueWindow;
+class DockingHookup;
 class Hints;
 class ModeSwitch;
 class OrangeWindow;
@@ -34,6 +39,12 @@ public:
     OrangeWindow* orangeWindow() const { return orange_.get(); }
     BlueWindow* blueWindow() const { return blue_.get(); }
     sheet::ui::SpreadsheetLink* spreadsheetLink() const { return link_.get(); }
+    DockingHookup* dockingHookup() const { return docking_; }
+
+    // The desktop-wide input hook and the computer's sleep, for the docking beside the
+    // spreadsheet; given before start(). Without them the docking works without the hook
+    // and without rest during sleep.
+    void watchDesktop(platform::InputHook& hook, platform::PowerEvents& power);
 
     // Reads what both working windows share, creates the blue-mode window (hidden) and the
     // orange-mode window, joins them to it and to each other, and shows the orange one.
@@ -51,8 +62,13 @@ private:
     // Declared before the windows, which bind to them: they go after them.
     std::unique_ptr<settings::ui::SettingsStore> settings_;
     std::unique_ptr<sheet::ui::SpreadsheetLink> link_;
+    std::unique_ptr<platform::InputHook> noHook_;
+    std::unique_ptr<platform::PowerEvents> noPower_;
     std::unique_ptr<BlueWindow> blue_;
     std::unique_ptr<OrangeWindow> orange_;
+    platform::InputHook* hook_ = nullptr;
+    platform::PowerEvents* power_ = nullptr;
+    DockingHookup* docking_ = nullptr;
 
     void attachModeSwitch(ModeSwitch& modeSwitch);
 };

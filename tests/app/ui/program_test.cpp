@@ -14,6 +14,7 @@
 #include "ctk/ui/table_controls.h"
 #include "files/whole_file.h"
 #include "generator/ui/generator_panel.h"
+#include "sheet/ui/spreadsheet_link.h"
 #include "support/fake_spreadsheet_host.h"
 #include "support/ui/fake_clipboard.h"
 #include "support/ui/fake_desktop.h"
@@ -185,7 +186,16 @@ TEST_F(ProgramTest, SwitchingToBlueModeAndBack)
     EXPECT_EQ(dialogs.informed, QStringList{app::ui::messages::blueModeCannotClose()});
 
     blue.ctkPanel()->tableControls()->selectTable(3);
+    // The way back goes through the DockingTimer's next tick, which runs for it even when
+    // printing had stopped it.
+    sheet::ui::DockingTimer& docking = program.spreadsheetLink()->dockingTimer();
+    program.state().spreadsheet.printing = true;
+    docking.stop();
     blue.windowMenu().action(app::ui::BlueWindowMenu::Item::OrangeMode)->trigger();
+    EXPECT_FALSE(blue.isVisible());
+    EXPECT_FALSE(orange.isVisible());
+    EXPECT_TRUE(docking.isRunning());
+    docking.tick();
     EXPECT_TRUE(orange.isVisible());
     EXPECT_FALSE(blue.isVisible());
     EXPECT_EQ(orange.ctkPanel()->tableControls()->selectedIndex(), 3);

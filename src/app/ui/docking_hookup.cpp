@@ -1,0 +1,362 @@
+#include "app/ui/docking_hookup.h"
+
+#include "app/program_state.h"
+#include "app/ui/blue_window.h"
+#include "app/ui/orange_window.h"
+#include "app/ui/window_menu.h"
+#include "conversion/ui/selection_pickup_timer.h"
+#include "docking/focus_moves.h"
+#include "docking/window_events.h"
+#include "marking_list/ui/grid_modes.h"
+#include "marking_list/ui/marking_grid.h"
+#include "platform/desktop.h"
+#include "platform/power_events.h"
+#include "sheet/ui/spreadsheet_link.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QWindowStateChangeEvent>
+
+namespace app::ui {
+
+namespace {
+
+QRect toQRect(const docking::Rect& r)
+{
+    return {r.left, r.top, r.width, r.height};
+}
+
+docking::HookEventKind kindOf(platform::InputHook::EventKind kind)
+{
+    using In = platform::InputHook::EventKind;
+    using Out = docking::HookEventKind;
+    switch (kind) {
+    case In::F1Press: return Out::F1Press;
+    case In::PointerMove: return Out::PointerMove;
+    case In::LeftRelease: return Out::LeftRelease;
+    case In::RightRelease: return Out::RightRelease;
+    }
+    return Out::PointerMove;
+}
+
+}  // namespace
+
+DockingHookup::DockingHookup(const Parts& parts, QObject* parent)
+    : QObject(parent),
+      state_(parts.state),
+      orange_(parts.orange),
+      blue_(parts.blue),
+      layoutDialog_(&parts.layoutDialog),
+      link_(parts.link),
+      desktop_(parts.desktop),
+      hook_(parts.hook),
+      power_(parts.power),
+      reader_(parts.desktop, spreadsheetWindowClass())
+{
+    switchGuard_.setSingleShot(true);
+    switchGuard_.setInterval(docking::kSwitchGuardMs);
+
+    link_.dockingTimer().setTick([this] { tick(); });
+    link_.setWindowPlacer([this] { return dockThroughDesktop(); });
+
+    orange_.windowMenu().bind(WindowMenu::Item::SwitchToSheet, [this] { moveToSheet(); });
+    blue_.windowMenu().bind(BlueWindowMenu::Item::SwitchToSheet, [this] { moveToSheet(); });
+    connect(&orange_, &OrangeWindow::shown, this,
+            [this] { windowShown(docking::WorkingWindow::Orange, orange_); });
+    connect(&blue_, &BlueWindow::shown, this,
+            [this] { windowShown(docking::WorkingWindow::Blue, blue_); });
+    orange_.installEventFilter(this);
+    blue_.installEventFilter(this);
+
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState s) {
+                if (s == Qt::ApplicationActive)
+                    applicationActivated();
+            });
+    // The hook goes with the program, before the spreadsheet is closed.
+    connect(&orange_, &OrangeWindow::quitting, this, [this] { hook_.remove(); });
+
+    power_.setObserver([this](platform::PowerEvents::Change change) {
+        const docking::PowerSteps steps = docking::onPowerChange(
+            change == platform::PowerEvents::Change::Suspending ? docking::PowerChange::Suspending
+                                                                : docking::PowerChange::Resumed);
+        if (steps.stopTimers) {
+            link_.dockingTimer().stop();
+            link_.followTimer().stop();
+            orange_.stateRefreshTimer().stop();
+            orange_.grid()->rowCursorTimer().stop();
+            orange_.gridModes()->markerTimer().stop();
+            for (auto* pickup : blue_.findChildren<conversion::ui::SelectionPickupTimer*>())
+                pickup->timer().stop();
+        }
+        if (steps.startDocking && docking::dockingStarts(docking::DockingStart::Resume,
+                                                         state_.spreadsheet.printing))
+            startDocking();
+    });
+}
+
+DockingHookup::~DockingHookup()
+{
+    // The services outlive the windows: nothing may call into what is gone.
+    power_.setObserver({});
+    hook_.remove();
+    link_.dockingTimer().setTick({});
+    link_.setWindowPlacer({});
+}
+
+docking::ui::ScreenReader::Windows DockingHookup::windows() const
+{
+    return {&orange_, &blue_, layoutDialog_ && layoutDialog_->isVisible()};
+}
+
+QWidget* DockingHookup::visibleWindow() const
+{
+    if (orange_.isVisible())
+        return &orange_;
+    if (blue_.isVisible())
+        return &blue_;
+    return nullptr;
+}
+
+docking::TickSituation DockingHookup::look()
+{
+    return reader_.tickSituation(windows(), state_.fileDialog.open, state_.spreadsheet.linked);
+}
+
+void DockingHookup::startDocking()
+{
+    // A timer started again does every step at its first tick.
+    ticker_.restart();
+    link_.dockingTimer().start();
+}
+
+void DockingHookup::tick()
+{
+    const docking::TickPlan plan = ticker_.tick(look(), flags_);
+    if (plan.empty())
+        return;
+    if (docking::runTick(plan, *this) == docking::TickOutcome::StopTimer)
+        link_.dockingTimer().stop();
+}
+
+void DockingHookup::blueModeLeft()
+{
+    // The tick that shows the orange-mode window looks for the blue one having been the
+    // only one visible; a timer stopped in blue mode has not seen that yet.
+    flags_.blueReturn = true;
+    if (docking::dockingStarts(docking::DockingStart::LeaveBlueMode, state_.spreadsheet.printing))
+        startDocking();
+}
+
+void DockingHookup::windowShown(docking::WorkingWindow window, QWidget& widget)
+{
+    // The pointer on the mode-switch button, so that the way back is one click.
+    QPushButton* modeButton = window == docking::WorkingWindow::Orange
+                                  ? orange_.blueModeButton()
+                                  : blue_.orangeModeButton();
+    desktop_.setCursorPos(modeButton->mapToGlobal(QPoint(30, 10)));
+    setInitialPoints(widget);
+}
+
+void DockingHookup::setInitialPoints(QWidget& widget)
+{
+    const docking::WorkingWindow window =
+        &widget == &orange_ ? docking::WorkingWindow::Orange : docking::WorkingWindow::Blue;
+    const double ratio = reader_.devicePixelRatio();
+    const docking::Point left =
+        docking::toDevicePixels(docking::Point{widget.frameGeometry().left(), 0}, ratio);
+    const docking::Point screen = docking::toDevicePixels(
+        docking::Point{desktop_.screenGeometry().right() + 1, 0}, ratio);
+    points_ = docking::initialFocusPoints(window, left.x, screen.x);
+    shownPoints_ = points_;
+}
+
+void DockingHookup::moveCursor(docking::Point device)
+{
+    const docking::Point logical = docking::toLogicalPixels(device, reader_.devicePixelRatio());
+    desktop_.setCursorPos(QPoint(logical.x, logical.y));
+}
+
+void DockingHookup::moveToSheet()
+{
+    const docking::TickSituation s = look();
+    if (!s.orangeVisible && !s.blueVisible)
+        return;
+    const std::optional<docking::Point> to = docking::moveToSheet(
+        points_, s.pointer, s.windowFrame, s.spreadsheetVisible, switchGuard_.isActive());
+    if (!to)
+        return;
+    moveCursor(*to);
+    switchGuard_.start();
+}
+
+void DockingHookup::onHookEvent(const platform::InputHook::Event& event)
+{
+    const docking::HookEvent e{kindOf(event.kind), {event.pointer.x(), event.pointer.y()}};
+    const docking::HookSituation s =
+        reader_.hookSituation(windows(), link_.dockingTimer().isRunning(),
+                              state_.spreadsheet.sheetLinkFlag, state_.spreadsheet.printing);
+    const docking::HookResponse response = docking::onHookEvent(e, s, flags_, points_);
+    if (response.moveCursorTo)
+        moveCursor(*response.moveCursorTo);
+    if (response.startDockingTimer &&
+        docking::dockingStarts(docking::DockingStart::HookMove, state_.spreadsheet.printing))
+        startDocking();
+}
+
+void DockingHookup::applicationActivated()
+{
+    docking::ActivationSituation situation;
+    situation.orangeVisible = orange_.isVisible();
+    situation.blueVisible = blue_.isVisible();
+    situation.gridModeOrStringInsert =
+        state_.document.gridMode != marking_list::GridMode::None || state_.document.stringInsertMode;
+    situation.gridFocused = orange_.grid()->hasFocus();
+    try {
+        situation.spreadsheetVisible = link_.host().isRunning() && link_.refreshVisible();
+    } catch (const sheet::SpreadsheetError&) {
+        situation.spreadsheetVisible = false;
+    }
+    situation.dockingRunning = link_.dockingTimer().isRunning();
+    const docking::ActivationSteps steps = docking::onActivation(situation, flags_);
+
+    if (steps.startStateRefreshTimer)
+        orange_.stateRefreshTimer().start();
+    if (steps.startRowCursorTimer)
+        orange_.grid()->rowCursorTimer().start();
+    if (steps.resetOrangeSheetMemory || steps.resetBlueSheetMemory)
+        link_.forgetSeenWorkbook();
+    bool probed = true;
+    if (steps.probe) {
+        try {
+            (void)link_.host().activeCellValue();
+        } catch (const sheet::SpreadsheetError&) {
+            probed = false;
+        }
+    }
+    if (probed && steps.startDocking) {
+        state_.spreadsheet.printing = false;
+        startDocking();
+    }
+    if (steps.installHook) {
+        if (!hook_.isInstalled())
+            hook_.install([this](const platform::InputHook::Event& e) { onHookEvent(e); });
+    } else {
+        hook_.remove();
+    }
+}
+
+bool DockingHookup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Move && watched == visibleWindow() && points_ == shownPoints_)
+        setInitialPoints(static_cast<QWidget&>(*watched));
+    if (event->type() == QEvent::WindowStateChange && (watched == &orange_ || watched == &blue_)) {
+        auto& window = static_cast<QWidget&>(*watched);
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if (window.isMinimized())
+            minimised();
+        else if (change->oldState().testFlag(Qt::WindowMinimized))
+            restored(window);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DockingHookup::minimised()
+{
+    const docking::TickSituation s = look();
+    const docking::MinimiseSteps steps = docking::onMinimise(
+        s.spreadsheetVisible, s.orangeVisible || s.blueVisible, s.workArea);
+    if (steps.stopRowCursorTimer)
+        orange_.grid()->rowCursorTimer().stop();
+    if (!steps.spreadsheetTakesWorkArea)
+        return;
+    placeSpreadsheet(steps.spreadsheetRect);
+    try {
+        link_.host().maximizeActiveWindow();
+    } catch (const sheet::SpreadsheetError&) {
+    }
+}
+
+void DockingHookup::restored(QWidget& window)
+{
+    const docking::TickSituation s = look();
+    const docking::WorkingWindow which =
+        &window == &orange_ ? docking::WorkingWindow::Orange : docking::WorkingWindow::Blue;
+    const docking::RestoreSteps steps = docking::onRestore(
+        which, s.spreadsheetVisible, window.isVisible(), s.workArea, s.windowFrame, flags_);
+    if (!steps.redock)
+        return;
+    placeSpreadsheet(steps.dockingRect);
+    forceProgramToFront();
+}
+
+void DockingHookup::placeSpreadsheet(const docking::Rect& rect)
+{
+    if (const WId sheet = reader_.spreadsheetWindow())
+        desktop_.placeWindow(sheet, toQRect(rect));
+}
+
+bool DockingHookup::dockThroughDesktop()
+{
+    const docking::TickSituation s = look();
+    if (!s.spreadsheetVisible || reader_.spreadsheetWindow() == 0 ||
+        !(s.orangeVisible || s.blueVisible))
+        return false;
+    placeSpreadsheet(docking::dockingRect(s.workArea, s.windowFrame));
+    return true;
+}
+
+void DockingHookup::dockSpreadsheet(const docking::Rect& rect)
+{
+    placeSpreadsheet(rect);
+    link_.host().show();
+}
+
+void DockingHookup::raiseSpreadsheet()
+{
+    if (const WId sheet = reader_.spreadsheetWindow())
+        desktop_.activateWindow(sheet);
+}
+
+void DockingHookup::forceProgramToFront()
+{
+    QWidget* window = visibleWindow();
+    if (window == nullptr)
+        return;
+    window->raise();
+    desktop_.activateWindow(window->winId());
+}
+
+void DockingHookup::setSheetLinkFlag()
+{
+    if (!state_.spreadsheet.sheetLinkFlag)
+        link_.setSheetLinkFlag(true);
+}
+
+void DockingHookup::makeSheetKeysInert(const std::vector<std::string>& keys)
+{
+    link_.host().makeKeysInert(keys);
+}
+
+void DockingHookup::probeActiveCell()
+{
+    (void)link_.host().activeCellValue();
+}
+
+void DockingHookup::linkFirstWorkbook(const docking::Rect& dockingRect)
+{
+    // The link places the spreadsheet itself, through the desktop at the same rectangle.
+    (void)dockingRect;
+    link_.linkActive();
+    link_.host().activateSheet(state_.spreadsheet.linkedSheet);
+    link_.showLinkedWorkbook();
+}
+
+void DockingHookup::returnToOrange()
+{
+    orange_.show();
+    forceProgramToFront();
+}
+
+}  // namespace app::ui
