@@ -62,10 +62,8 @@ DockingHookup::DockingHookup(const Parts& parts, QObject* parent)
 
     orange_.windowMenu().bind(WindowMenu::Item::SwitchToSheet, [this] { moveToSheet(); });
     blue_.windowMenu().bind(BlueWindowMenu::Item::SwitchToSheet, [this] { moveToSheet(); });
-    connect(&orange_, &OrangeWindow::shown, this,
-            [this] { windowShown(docking::WorkingWindow::Orange, orange_); });
-    connect(&blue_, &BlueWindow::shown, this,
-            [this] { windowShown(docking::WorkingWindow::Blue, blue_); });
+    connect(&orange_, &OrangeWindow::shown, this, [this] { windowShown(orange_); });
+    connect(&blue_, &BlueWindow::shown, this, [this] { windowShown(blue_); });
     orange_.installEventFilter(this);
     blue_.installEventFilter(this);
 
@@ -149,14 +147,19 @@ void DockingHookup::blueModeLeft()
         startDocking();
 }
 
-void DockingHookup::windowShown(docking::WorkingWindow window, QWidget& widget)
+void DockingHookup::windowShown(QWidget& widget)
 {
-    // The pointer on the mode-switch button, so that the way back is one click.
-    QPushButton* modeButton = window == docking::WorkingWindow::Orange
-                                  ? orange_.blueModeButton()
-                                  : blue_.orangeModeButton();
-    desktop_.setCursorPos(modeButton->mapToGlobal(QPoint(30, 10)));
+    pointAtModeButton(widget);
     setInitialPoints(widget);
+}
+
+void DockingHookup::pointAtModeButton(QWidget& widget)
+{
+    // On the mode-switch button, so that the way back is one click.
+    QPushButton* modeButton =
+        &widget == &orange_ ? orange_.blueModeButton() : blue_.orangeModeButton();
+    shownCursor_ = modeButton->mapToGlobal(QPoint(30, 10));
+    desktop_.setCursorPos(shownCursor_);
 }
 
 void DockingHookup::setInitialPoints(QWidget& widget)
@@ -249,8 +252,13 @@ void DockingHookup::applicationActivated()
 
 bool DockingHookup::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Move && watched == visibleWindow() && points_ == shownPoints_)
-        setInitialPoints(static_cast<QWidget&>(*watched));
+    if (event->type() == QEvent::Move && watched == visibleWindow()) {
+        auto& window = static_cast<QWidget&>(*watched);
+        if (desktop_.cursorPos() == shownCursor_)
+            pointAtModeButton(window);
+        if (points_ == shownPoints_)
+            setInitialPoints(window);
+    }
     if (event->type() == QEvent::WindowStateChange && (watched == &orange_ || watched == &blue_)) {
         auto& window = static_cast<QWidget&>(*watched);
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);

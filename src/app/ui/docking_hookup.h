@@ -75,8 +75,10 @@ private:
     QWidget* visibleWindow() const;
     docking::TickSituation look();
     void startDocking();
-    void windowShown(docking::WorkingWindow window, QWidget& widget);
+    void windowShown(QWidget& widget);
     void setInitialPoints(QWidget& widget);
+    // The pointer onto the visible window's mode-switch button.
+    void pointAtModeButton(QWidget& widget);
     void onHookEvent(const platform::InputHook::Event& event);
     void minimised();
     void restored(QWidget& window);
@@ -111,6 +113,7 @@ private:
     // The points as the last showing set them: while F1 has not changed them, they follow
     // the window when the window manager places it after the showing.
     docking::FocusPoints shownPoints_;
+    QPoint shownCursor_;  // where the showing put the pointer, likewise
     QTimer switchGuard_;
 };
 
