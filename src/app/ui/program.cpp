@@ -1,6 +1,7 @@
 #include "app/ui/program.h"
 
 #include "app/ui/blue_mode_hookup.h"
+#include "conversion/ui/full_width_commands.h"
 #include "app/ui/blue_window.h"
 #include "app/ui/docking_hookup.h"
 #include "app/ui/generator_hookup.h"
@@ -72,7 +73,8 @@ void Program::start()
     attachGenerator(*orange_, *generator);
     attachPresets(*orange_, *generator);
     SpreadsheetHookup& spreadsheet = attachSpreadsheet(*orange_, *link_);
-    new BlueModeHookup(*blue_, state_, *link_, services_, locations_, hints_, *orange_->grid());
+    auto* blueHookup =
+        new BlueModeHookup(*blue_, state_, *link_, services_, locations_, hints_, *orange_->grid());
     auto* modeSwitch = new ModeSwitch(state_, *orange_, *blue_, *link_, services_.dialogs);
     attachModeSwitch(*modeSwitch);
 
@@ -89,6 +91,8 @@ void Program::start()
                                   services_.desktop, *hook_, *power_},
                                  orange_.get());
     modeSwitch->setOrangeReturn([this] { docking_->blueModeLeft(); });
+    // A cell picked in a blue set's list brings the spreadsheet forward on purpose.
+    blueHookup->fullWidth().setOnCellChosen([this] { docking_->flags().blueList = true; });
 
     // The orange window's close ends the program; the blue window goes with it.
     connect(orange_.get(), &OrangeWindow::closed, this, [this] {

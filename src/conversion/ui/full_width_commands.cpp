@@ -111,6 +111,8 @@ void FullWidthCommands::showSearch(int set, const FullWidthSearch& search)
 
 void FullWidthCommands::chooseCell(const QString& item)
 {
+    if (onCellChosen_)
+        onCellChosen_();
     const auto bytes = text::fromQString(item);
     const CellChoice choice =
         bytes ? selectFoundCell(host_, *bytes) : CellChoice::Refused;

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 namespace marking_list {
@@ -43,6 +45,9 @@ public:
     // An item chosen in a set's list: the cell is selected on the current sheet and the
     // spreadsheet comes to the front.
     void chooseCell(const QString& item);
+    // Told first whenever the user picks an item: the move to the spreadsheet is the
+    // program's own, and the docking keeps the program from taking the front back.
+    void setOnCellChosen(std::function<void()> told) { onCellChosen_ = std::move(told); }
     // The user's mode change of the set: its buttons and list go until the next run.
     void modeChanged(int set);
     // Another sheet or workbook is active: the lists name cells of the old one and hide.
@@ -61,6 +66,7 @@ private:
     SettingsSetsView& sets_;
     QWidget* parent_;
     QObject connections_;  // the widgets' connections end with the commands
+    std::function<void()> onCellChosen_;
 };
 
 }  // namespace conversion::ui

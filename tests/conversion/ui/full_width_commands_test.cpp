@@ -136,7 +136,10 @@ TEST_F(FullWidthCommandsTest, AFullWidthCellIsFoundSelectedAndConverted)
     EXPECT_EQ(tools(1)->cellList()->currentText(), u("F2"));
     EXPECT_TRUE(dialogs.informed.isEmpty());
 
+    int picked = 0;
+    fullWidth->setOnCellChosen([&picked] { ++picked; });
     choose(1, 0);
+    EXPECT_EQ(picked, 1);  // the docking hears of the user's own move to the sheet
     EXPECT_EQ(host.active.column, 6);
     EXPECT_EQ(host.active.row, 2);
     EXPECT_EQ(host.raises, 1);
