@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -52,9 +52,33 @@ std::optional<std::string> brokenRule(const std::string& file, const std::string
     return std::nullopt;
 }
 
+// The header a line includes in quotes: `#include "x/y.h"`, blanks allowed around `#`.
+std::optional<std::string> quotedInclude(std::string_view line)
+{
+    const auto skipBlanks = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+    };
+    skipBlanks();
+    if (!line.starts_with('#'))
+        return std::nullopt;
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include"))
+        return std::nullopt;
+    line.remove_prefix(7);
+    skipBlanks();
+    if (!line.starts_with('"'))
+        return std::nullopt;
+    line.remove_prefix(1);
+    const size_t end = line.find('"');
+    if (end == std::string_view::npos || end == 0)
+        return std::nullopt;
+    return std::string(line.substr(0, end));
+}
+
 std::vector<Violation> scan(const fs::path& sourceFolder)
 {
-    static const std::regex includeLine(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<Violation> found;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sourceFolder)) {
         const std::string extension = entry.path().extension().string();
@@ -64,11 +88,11 @@ std::vector<Violation> scan(const fs::path& sourceFolder)
         std::ifstream in(entry.path());
         std::string text;
         for (int line = 1; std::getline(in, text); ++line) {
-            std::smatch match;
-            if (!std::regex_search(text, match, includeLine))
+            const std::optional<std::string> included = quotedInclude(text);
+            if (!included)
                 continue;
-            if (const auto rule = brokenRule(file, match[1].str()))
-                found.push_back({file, line, match[1].str(), *rule});
+            if (const auto rule = brokenRule(file, *included))
+                found.push_back({file, line, *included, *rule});
         }
     }
     return found;
