@@ -361,8 +361,9 @@ TEST_F(CliConvert, AnInterruptedCommandEndsItsOffice)
     int status = 0;
     ::waitpid(cli, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    // How soon does not matter here, only that it ends: a loaded machine may take seconds.
     bool gone = false;
-    for (int i = 0; i < 200 && !gone; ++i) {
+    for (int i = 0; i < 3000 && !gone; ++i) {
         gone = ended(office);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
