@@ -9,6 +9,7 @@
 #include "conversion/full_width_search.h"
 #include "conversion/half_width_conversion.h"
 #include "conversion/list_copy.h"
+#include "bench_office.h"
 #include "fastest_runs.h"
 #include "marking_list/marking_list.h"
 #include "text/cp932.h"
@@ -99,9 +100,7 @@ void BM_HalfWidthConversion(benchmark::State& bench)
             list.cell(3, 10) != "NO.10")
             std::abort();
         bench.SetIterationTime(seconds);
-        auto it = secondsPerRun.find("conversion");
-        if (it == secondsPerRun.end() || seconds < it->second)
-            secondsPerRun["conversion"] = seconds;
+        calc_bench::keepFastest("conversion", seconds);
     }
 }
 
@@ -119,11 +118,7 @@ int main(int argc, char** argv)
     char dir[] = "/tmp/velmora-bench-XXXXXX";
     if (!mkdtemp(dir))
         return 1;
-    calc::CalcHost::Options options;
-    options.office.pipeName = "velmora_bench_" + std::to_string(getpid());
-    options.office.profileDir = std::string(dir) + "/profile";
-    options.office.headless = true;
-    options.connectTimeoutMs = 120000;
+    calc::CalcHost::Options options = calc_bench::officeOptions(dir);
 
     int status = 0;
     {

@@ -4,6 +4,7 @@
 // so at the end and exits with 1 when they are not.
 
 #include "calc/calc_host.h"
+#include "bench_office.h"
 #include "fastest_runs.h"
 #include "marking_list/marking_list.h"
 #include "sheet/transfer.h"
@@ -78,11 +79,7 @@ int main(int argc, char** argv)
     char dir[] = "/tmp/velmora-bench-XXXXXX";
     if (!mkdtemp(dir))
         return 1;
-    calc::CalcHost::Options options;
-    options.office.pipeName = "velmora_bench_" + std::to_string(getpid());
-    options.office.profileDir = std::string(dir) + "/profile";
-    options.office.headless = true;
-    options.connectTimeoutMs = 120000;
+    calc::CalcHost::Options options = calc_bench::officeOptions(dir);
 
     marking_list::MarkingList markingList;
     markingList.setLayout(marking_list::CountBoxMode::ThreeBox);

@@ -4,6 +4,7 @@
 // office from a CSV at the start; everything lives in a temporary folder that goes at the end.
 
 #include "calc/calc_host.h"
+#include "bench_office.h"
 #include "fastest_runs.h"
 #include "conversion/conversion_run.h"
 
@@ -114,11 +115,7 @@ int main(int argc, char** argv)
     }
     workbook = fs::path(dir) / "wires.xlsx";
 
-    calc::CalcHost::Options options;
-    options.office.pipeName = "velmora_bench_" + std::to_string(getpid());
-    options.office.profileDir = std::string(dir) + "/profile";
-    options.office.headless = true;
-    options.connectTimeoutMs = 120000;
+    calc::CalcHost::Options options = calc_bench::officeOptions(dir);
     if (status == 0) {
         calc::CalcHost calcHost(options);
         host = &calcHost;

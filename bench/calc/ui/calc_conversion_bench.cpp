@@ -20,6 +20,7 @@
 #include "conversion/ui/conversion_messages.h"
 #include "conversion/ui/settings_set_panel.h"
 #include "conversion/ui/settings_sets_view.h"
+#include "bench_office.h"
 #include "fastest_runs.h"
 #include "marking_list/marking_list.h"
 #include "platform/dialogs.h"
@@ -182,11 +183,7 @@ int main(int argc, char** argv)
     if (!mkdtemp(dir))
         return 1;
     // As the program has it: events queued to the UI thread, calls waited for while painting.
-    calc::CalcHost::Options options;
-    options.office.pipeName = "velmora_bench_" + std::to_string(getpid());
-    options.office.profileDir = std::string(dir) + "/profile";
-    options.office.headless = true;
-    options.connectTimeoutMs = 120000;
+    calc::CalcHost::Options options = calc_bench::officeOptions(dir);
     options.post = sheet::ui::queuedOnUiThread(&app);
     options.whileWaiting = sheet::ui::paintWithoutInput();
 

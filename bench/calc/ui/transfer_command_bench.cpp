@@ -13,6 +13,7 @@
 // 100 ms, every other variant under 200 ms, each at least 20 times faster than cell by cell.
 
 #include "app/program_state.h"
+#include "bench_office.h"
 #include "calc/calc_host.h"
 #include "platform/dialogs.h"
 #include "sheet/transfer.h"
@@ -263,11 +264,7 @@ int main(int argc, char** argv)
     char dir[] = "/tmp/velmora-bench-XXXXXX";
     if (!mkdtemp(dir))
         return 1;
-    calc::CalcHost::Options options;
-    options.office.pipeName = "velmora_bench_" + std::to_string(getpid());
-    options.office.profileDir = std::string(dir) + "/profile";
-    options.office.headless = !visibleOffice;
-    options.connectTimeoutMs = 120000;
+    calc::CalcHost::Options options = calc_bench::officeOptions(dir, !visibleOffice);
     options.post = sheet::ui::queuedOnUiThread(&app);
     options.whileWaiting = sheet::ui::paintWithoutInput();
 
