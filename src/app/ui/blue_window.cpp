@@ -11,11 +11,14 @@
 #include "platform/qt/event_filters.h"
 #include "sheet/ui/workbook_box.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,6 +26,37 @@
 namespace app::ui {
 
 namespace {
+
+// As tall as the sets want while the window has room, shorter (with a narrow scroll bar in
+// the window's right margin) when it has not.
+class SetsScrollArea final : public QScrollArea {
+public:
+    SetsScrollArea(QWidget* sets, QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 8px; }"));
+        setWidget(sets);
+        setWidgetResizable(false);
+        viewport()->setAutoFillBackground(false);
+        sets->setAutoFillBackground(false);
+        sets->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override { return widget()->size(); }
+    QSize minimumSizeHint() const override { return {widget()->width(), 0}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The sets change their size with the sets in use and the modes shown.
+        if (watched == widget() && event->type() == QEvent::Resize)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
 
 QString hintCaption(bool on)
 {
@@ -74,12 +108,24 @@ BlueWindow::BlueWindow(sheet::SpreadsheetHost& host, platform::Desktop& desktop,
     belowRow->addWidget(below);
     belowRow->addSpacing(blueWindowRightMargin());
 
+    // On a short screen the sets yield: they scroll, while what stands below set 1 keeps its
+    // place, so the run buttons and "オレンジモード" (where the pointer is put) stay in view.
+    setsArea_ = new SetsScrollArea(sets_, this);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 4);
     layout->setSpacing(4);
-    layout->addWidget(sets_);
+    layout->addWidget(setsArea_);
     layout->addLayout(belowRow);
     layout->addStretch(1);
+    // A box that Enter, a run or a pickup puts the focus into scrolls into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == nullptr || !sets_->isAncestorOf(now))
+            return;
+        // The whole box, not only its caret (as the scroll area's own rule would).
+        const QRect box(now->mapTo(sets_, QPoint(0, 0)), now->size());
+        setsArea_->ensureVisible(box.center().x(), box.center().y(), 0, box.height() / 2 + 4);
+    });
 
     placer_ = new RightEdgePlacer(*this, desktop, conversion::blueWindowWidth(1));
 }

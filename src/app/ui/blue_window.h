@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QScrollArea;
 
 namespace conversion::ui {
 class RunButtons;
@@ -75,6 +76,7 @@ private:
 
     platform::Dialogs& dialogs_;
     conversion::ui::SettingsSetsView* sets_;
+    QScrollArea* setsArea_ = nullptr;
     conversion::ui::RunButtons* runButtons_;
     ctk::ui::CtkPanel* ctkPanel_;
     sheet::ui::WorkbookBox* workbookBox_;

@@ -1,10 +1,19 @@
 #include "app/file_locations.h"
 #include "app/program_state.h"
+#include "app/ui/blue_window.h"
 #include "app/ui/orange_window.h"
+#include "app/ui/window_menu.h"
+#include "conversion/ui/full_width_tools.h"
+#include "conversion/ui/run_buttons.h"
+#include "conversion/ui/settings_set_panel.h"
+#include "conversion/ui/settings_sets_view.h"
+#include "ctk/ui/ctk_panel.h"
+#include "ctk/ui/table_controls.h"
 #include "app/ui/program.h"
 #include "app/ui/start_up.h"
 #include "generator/ui/generator_panel.h"
 #include "marking_list/ui/grid_modes.h"
+#include "support/cp932_literals.h"
 #include "support/fake_spreadsheet_host.h"
 #include "support/ui/fake_clipboard.h"
 #include "support/ui/fake_desktop.h"
@@ -15,6 +24,8 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -194,6 +205,85 @@ TEST_F(ProgramWindowTest, TheFullestSideColumnReadsWholeAt1366x768)
     enterRow(QStringLiteral("漢字"));
     ASSERT_TRUE(program->state().document.fullWidthMode);
     expectNoClippedCaptions("3BOX, full-width, table file");
+}
+
+// The blue window at its fullest below set 1 on a 768-pixel screen: set 1 in ColumnSeries
+// with the replacement boxes, a run over full-width cells done (every run button, the
+// full-width tools, "CTK 保存" and "マーキング"), the work length and the feed correction on.
+// Every control stays reachable: the buttons at the foot stand inside the window, nothing runs
+// under anything else, and what does not fit scrolls into view when it takes the focus.
+TEST_F(ProgramWindowTest, TheFullestBlueWindowKeepsEveryControlReachableAt1366x768)
+{
+    program.reset();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_FIXTURES_DIR "/ctk/tables20.sp3"),
+                            dir.filePath(QStringLiteral("velmorad.sp3"))));
+    spreadsheet = FakeSpreadsheetHost();
+    auto& cells = spreadsheet.activeSheet().cells;  // (row, column)
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 1; column <= 4; ++column)
+            cells[{row, column}] = sj("Ａ１");
+    SetUp();
+    window->windowMenu().action(app::ui::WindowMenu::Item::BlueMode)->trigger();
+    app::ui::BlueWindow& blue = *program->blueWindow();
+    ASSERT_TRUE(blue.isVisible());
+    blue.resize(blue.width(), desktop.area.height());
+
+    conversion::ui::SettingsSetPanel& set1 = *blue.sets()->panel(1);
+    conversion::SettingsSet s;
+    s.mode = conversion::ConversionMode::ColumnSeries;
+    s.column1 = "A";
+    s.column2 = "B";
+    s.column3 = "C";
+    s.column4 = "D";
+    s.rowStart = "1";
+    s.rowEnd = "3";
+    s.count = "1";
+    s.replacementOn = true;
+    s.first = {"X", "Y", ""};
+    set1.showSettings(s);
+    using conversion::ui::RunButtons;
+    blue.runButtons()->button(RunButtons::Button::First)->click();
+    dialogs.informed.clear();
+    blue.runButtons()->button(RunButtons::Button::Append)->click();
+    ASSERT_TRUE(set1.fullWidthTools()->toolsShown());
+    ASSERT_TRUE(blue.runButtons()->isShown(RunButtons::Button::UndoAppend));
+    ctk::ui::TableControls& table = *blue.ctkPanel()->tableControls();
+    table.workLengthCheck()->setChecked(true);
+    ASSERT_TRUE(table.feedCheck()->isVisibleTo(&blue));
+    table.feedCheck()->setChecked(true);
+    QApplication::processEvents();
+
+    QList<QWidget*> controls;
+    for (QWidget* w : blue.findChildren<QWidget*>())
+        if (isControl(w) && w->isVisibleTo(&blue) && !isControl(w->parentWidget()))
+            controls.append(w);
+    ASSERT_GT(controls.size(), 30);
+
+    for (QPushButton* foot : {blue.orangeModeButton(), blue.hintButton()}) {
+        const QRect inWindow(foot->mapTo(&blue, QPoint(0, 0)), foot->size());
+        EXPECT_TRUE(blue.rect().contains(inWindow)) << foot->text().toStdString();
+    }
+    // The part of a control that shows: the parents clip it (the sets scroll).
+    auto shownPart = [&blue](QWidget* w) {
+        QRect part(w->mapTo(&blue, QPoint(0, 0)), w->size());
+        for (QWidget* p = w->parentWidget(); p != nullptr && p != &blue; p = p->parentWidget())
+            part &= QRect(p->mapTo(&blue, QPoint(0, 0)), p->size());
+        return part & blue.rect();
+    };
+    auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).toStdString();
+    };
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(shownPart(controls[i]).intersects(shownPart(controls[j])))
+                << name(controls[i]) << " runs under " << name(controls[j]);
+    for (QWidget* w : controls) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        w->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(shownPart(w).size(), w->size()) << name(w) << " with the focus";
+    }
 }
 
 }  // namespace
