@@ -130,6 +130,7 @@ BlueModeHookup::BlueModeHookup(BlueWindow& window, ProgramState& state,
                 [hints] { hints->setOn(!hints->isOn()); });
         connect(hints, &Hints::toggled, &window, &BlueWindow::showHintsOn);
         window.showHintsOn(hints->isOn());
+        Hints::showEvenWhenOff(*window.orangeModeButton());
     } else {
         window.hintButton()->setEnabled(false);
     }

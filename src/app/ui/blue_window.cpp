@@ -88,6 +88,7 @@ BlueWindow::BlueWindow(sheet::SpreadsheetHost& host, platform::Desktop& desktop,
     setFont(windowFont);
     hintButton_->setAccessibleName(QStringLiteral("ヒント"));
     orangeModeButton_->setAccessibleName(orangeModeButton_->text());
+    orangeModeButton_->setToolTip(orangeModeHint(false));
 
     // What stands below the sets follows set 1, the rightmost panel.
     auto* below = new QWidget(this);
@@ -145,6 +146,14 @@ int BlueWindow::blueWindowRightMargin()
 void BlueWindow::showHintsOn(bool on)
 {
     hintButton_->setText(hintCaption(on));
+    orangeModeButton_->setToolTip(orangeModeHint(on));
+}
+
+QString BlueWindow::orangeModeHint(bool hintsOn)
+{
+    // With hints off it still tells the one thing a user of this window must know.
+    return hintsOn ? QStringLiteral("オレンジモードに切替えます　(ショートカットShift+F1)")
+                   : QStringLiteral("Velmoraを閉じるにはオレンジモードで閉じます");
 }
 
 void BlueWindow::placeOnScreen(int innerWidth)

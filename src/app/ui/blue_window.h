@@ -51,8 +51,10 @@ public:
     QPushButton* orangeModeButton() const { return orangeModeButton_; }
     BlueWindowMenu& windowMenu() { return *windowMenu_; }
 
-    // The hint button names the next action: "ヒント\r\n消去" while hints are on.
+    // The hint button names the next action: "ヒント\r\n消去" while hints are on; the hint of
+    // "オレンジモード" changes with the hints (and shows also while they are off).
     void showHintsOn(bool on);
+    static QString orangeModeHint(bool hintsOn);
 
     // The width for the sets in use, flush against the right edge of the work area.
     void placeOnScreen(int innerWidth);

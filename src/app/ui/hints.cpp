@@ -10,6 +10,8 @@ namespace app::ui {
 
 namespace {
 
+const char* const kShownWhenOff = "velmoraHintShownWhenOff";
+
 class NoHintPauseStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -40,12 +42,17 @@ void Hints::setOn(bool on)
     Q_EMIT toggled(on);
 }
 
+void Hints::showEvenWhenOff(QWidget& widget)
+{
+    widget.setProperty(kShownWhenOff, true);
+}
+
 bool Hints::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!on_ || widget == nullptr)
+    if (widget == nullptr || (!on_ && !widget->property(kShownWhenOff).toBool()))
         return true;  // no hint while hints are off
     // Walk up to the widget that carries a hint, as Qt's own handling does.
     QWidget* carrier = widget;

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QApplication;
+class QWidget;
 
 namespace app::ui {
 
@@ -18,6 +19,10 @@ public:
 
     bool isOn() const { return on_; }
     void setOn(bool on);
+
+    // A widget whose hint shows even while hints are off (it tells something the user must
+    // know, not how to use it).
+    static void showEvenWhenOff(QWidget& widget);
 
 Q_SIGNALS:
     void toggled(bool on);

@@ -2,6 +2,7 @@
 
 #include "app/file_locations.h"
 #include "app/ui/blue_window.h"
+#include "app/ui/hints.h"
 #include "app/ui/messages.h"
 #include "app/ui/orange_window.h"
 #include "app/ui/window_menu.h"
@@ -24,6 +25,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QFile>
 #include <QAction>
 #include <QComboBox>
@@ -249,6 +252,41 @@ TEST_F(ProgramTest, FullWidthCellsFoundAndConvertedInBlueMode)
     EXPECT_EQ(program.state().document.list.cell(1, 2), "X2");
     EXPECT_FALSE(tools.toolsShown());
     EXPECT_TRUE(dialogs.informed.isEmpty()) << dialogs.informed.join(u'|').toStdString();
+}
+
+// The blue window's "オレンジモード" tells how to end the program even while hints are off;
+// with hints on it names its shortcut. Other hints stay silent while hints are off.
+TEST_F(ProgramTest, TheOrangeModeHintShowsAlsoWithHintsOff)
+{
+    app::ui::Hints hints(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
+                             services(), &hints);
+    program.start();
+    program.orangeWindow()->windowMenu().action(app::ui::WindowMenu::Item::BlueMode)->trigger();
+    app::ui::BlueWindow& blue = *program.blueWindow();
+    ASSERT_TRUE(blue.isVisible());
+
+    auto hintOf = [](QWidget* widget) {
+        QToolTip::hideText();  // the hint leaves after a short delay
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(widget, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QPushButton* orangeMode = blue.orangeModeButton();
+    QPushButton* run =
+        blue.runButtons()->button(conversion::ui::RunButtons::Button::First);
+    ASSERT_FALSE(run->toolTip().isEmpty());
+
+    EXPECT_EQ(hintOf(orangeMode), QStringLiteral("Velmoraを閉じるにはオレンジモードで閉じます"));
+    EXPECT_EQ(hintOf(run), QString());
+    hints.setOn(true);
+    EXPECT_EQ(hintOf(orangeMode),
+              QStringLiteral("オレンジモードに切替えます　(ショートカットShift+F1)"));
+    EXPECT_EQ(hintOf(run), run->toolTip());
+    hints.setOn(false);
+    EXPECT_EQ(hintOf(orangeMode), QStringLiteral("Velmoraを閉じるにはオレンジモードで閉じます"));
+    QToolTip::hideText();
 }
 
 }  // namespace
