@@ -27,35 +27,29 @@ namespace app::ui {
 
 namespace {
 
-// As tall as the sets want while the window has room, shorter (with a narrow scroll bar in
-// the window's right margin) when it has not.
+// As tall as the sets want while the window has room, shorter when it has not: then the
+// boxes shown scroll, with a narrow scroll bar in the window's right margin.
 class SetsScrollArea final : public QScrollArea {
 public:
-    SetsScrollArea(QWidget* sets, QWidget* parent) : QScrollArea(parent)
+    SetsScrollArea(conversion::ui::SettingsSetsView* sets, QWidget* parent) : QScrollArea(parent)
     {
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 8px; }"));
         setWidget(sets);
-        setWidgetResizable(false);
+        setWidgetResizable(true);
         viewport()->setAutoFillBackground(false);
         sets->setAutoFillBackground(false);
-        sets->installEventFilter(this);
-    }
-
-    QSize sizeHint() const override { return widget()->size(); }
-    QSize minimumSizeHint() const override { return {widget()->width(), 0}; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // The sets change their size with the sets in use and the modes shown.
-        if (watched == widget() && event->type() == QEvent::Resize)
+        connect(sets, &conversion::ui::SettingsSetsView::neededHeightChanged, this, [this] {
             updateGeometry();
-        return QScrollArea::eventFilter(watched, event);
+            QEvent relayout(QEvent::LayoutRequest);  // the scroll bar follows the new need
+            QCoreApplication::sendEvent(this, &relayout);
+        });
     }
+
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+    QSize minimumSizeHint() const override { return {widget()->sizeHint().width(), 0}; }
 };
 
 QString hintCaption(bool on)

@@ -7,6 +7,8 @@
 #include "sheet/spreadsheet_host.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QLayout>
 #include <QPushButton>
 
 #include <algorithm>
@@ -20,6 +22,7 @@ SettingsSetsView::SettingsSetsView(sheet::SpreadsheetHost& host, platform::Dialo
     for (int set = 1; set <= 3; ++set) {
         auto* p = new SettingsSetPanel(set, dialogs_, this);
         panels_[static_cast<size_t>(set - 1)] = p;
+        p->installEventFilter(this);
         connect(p, &SettingsSetPanel::modeChanged, this, [this, set] { Q_EMIT setModeChanged(set); });
         if (set < 3) {
             connect(p, &SettingsSetPanel::nextSetWanted, this,
@@ -62,14 +65,59 @@ bool SettingsSetsView::spreadsheetOpen() const
 
 void SettingsSetsView::layOutPanels()
 {
-    int height = 0;
+    tallest_ = 0;
     for (const SettingsSetPanel* p : panels_)
-        height = std::max(height, p->minimumHeight());
-    for (int set = 1; set <= 3; ++set)
-        panel(set)->setGeometry(setPanelLeft(set, setsInUse_), 0, kSetPanelWidth, height);
-    setFixedSize(blueWindowWidth(setsInUse_), height);
+        tallest_ = std::max(tallest_, p->minimumHeight());
+    setFixedWidth(blueWindowWidth(setsInUse_));
+    setMinimumHeight(neededHeight());
+    placePanels();
     for (int set = 1; set <= 3; ++set)
         panel(set)->setNextSetInUse(set < setsInUse_);
+    updateGeometry();
+    Q_EMIT neededHeightChanged();
+}
+
+void SettingsSetsView::placePanels()
+{
+    // A panel keeps its full height; the view shows as much of it as it has room for.
+    for (int set = 1; set <= 3; ++set)
+        panel(set)->setGeometry(setPanelLeft(set, setsInUse_), 0, kSetPanelWidth,
+                                std::max(height(), tallest_));
+}
+
+int SettingsSetsView::neededHeight() const
+{
+    int needed = 0;
+    for (int set = 1; set <= setsInUse_; ++set)
+        if (const QLayout* grid = panel(set)->layout())
+            needed = std::max(needed, grid->sizeHint().height());
+    return needed;
+}
+
+QSize SettingsSetsView::sizeHint() const
+{
+    return {blueWindowWidth(setsInUse_), tallest_};
+}
+
+QSize SettingsSetsView::minimumSizeHint() const
+{
+    return {blueWindowWidth(setsInUse_), neededHeight()};
+}
+
+bool SettingsSetsView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A panel shows or hides boxes (a mode, the replacement switch, the full-width tools).
+    if (event->type() == QEvent::LayoutRequest && neededHeight() != minimumHeight()) {
+        setMinimumHeight(neededHeight());
+        Q_EMIT neededHeightChanged();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SettingsSetsView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placePanels();
 }
 
 bool SettingsSetsView::useSets(int count)

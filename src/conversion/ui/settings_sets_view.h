@@ -47,11 +47,22 @@ public:
     // Column 1 of set 1, text selected.
     void focusFirstBox();
 
+    // As tall as the tallest arrangement of any mode, so that what stands below keeps its
+    // place when a mode changes; at least as tall as the boxes now shown.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     // Enter or Down past the last set's last box.
     void conversionButtonWanted();
     // A set's mode changed: its full-width search results go.
     void setModeChanged(int set);
+    // The height the boxes now shown need has changed.
+    void neededHeightChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void nextSetClicked(int set, bool checked);
@@ -60,11 +71,14 @@ private:
     // not take the width.
     bool useSets(int count);
     void layOutPanels();
+    void placePanels();
+    int neededHeight() const;
 
     sheet::SpreadsheetHost& host_;
     platform::Dialogs& dialogs_;
     std::array<SettingsSetPanel*, 3> panels_{};
     int setsInUse_ = 1;
+    int tallest_ = 0;
     std::function<bool(int)> applyWidth_;
 };
 

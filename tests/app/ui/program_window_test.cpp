@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -211,7 +212,8 @@ TEST_F(ProgramWindowTest, TheFullestSideColumnReadsWholeAt1366x768)
 // with the replacement boxes, a run over full-width cells done (every run button, the
 // full-width tools, "CTK 保存" and "マーキング"), the work length and the feed correction on.
 // Every control stays reachable: the buttons at the foot stand inside the window, nothing runs
-// under anything else, and what does not fit scrolls into view when it takes the focus.
+// under anything else, and what does not fit scrolls into view when it takes the focus. At
+// start, with room to spare, nothing scrolls.
 TEST_F(ProgramWindowTest, TheFullestBlueWindowKeepsEveryControlReachableAt1366x768)
 {
     program.reset();
@@ -227,6 +229,9 @@ TEST_F(ProgramWindowTest, TheFullestBlueWindowKeepsEveryControlReachableAt1366x7
     app::ui::BlueWindow& blue = *program->blueWindow();
     ASSERT_TRUE(blue.isVisible());
     blue.resize(blue.width(), desktop.area.height());
+    QApplication::processEvents();
+    for (QScrollBar* bar : blue.findChildren<QScrollBar*>())
+        EXPECT_FALSE(bar->isVisibleTo(&blue)) << "a scroll bar with nothing to scroll";
 
     conversion::ui::SettingsSetPanel& set1 = *blue.sets()->panel(1);
     conversion::SettingsSet s;
