@@ -36,6 +36,11 @@ std::optional<double> readNumber(std::string_view text)
     return value;
 }
 
+bool readsAsWholeNumber(std::string_view text)
+{
+    return readNumber(text).has_value() && text.find('.') == std::string_view::npos;
+}
+
 std::string formatPercentage(double value)
 {
     char buffer[64];

@@ -26,6 +26,8 @@ struct FeedResult {
 // A decimal number of digits with at most one point ("105", "101.4", ".5"), leading and
 // trailing blanks ignored; nothing for any other text.
 std::optional<double> readNumber(std::string_view text);
+// A whole number: digits only, at least one, leading and trailing blanks ignored as above.
+bool readsAsWholeNumber(std::string_view text);
 
 // The percentage as the shortest decimal text: no trailing zeros, no point for a whole number.
 std::string formatPercentage(double value);

@@ -57,6 +57,24 @@ TEST(FeedCorrection, TypedPercentage)
     }
 }
 
+TEST(FeedCorrection, NumbersAndWholeNumbersOfTheBoxes)
+{
+    struct Case {
+        const char* text;
+        bool number;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"1200", true, true}, {" 210 ", true, true}, {"0", true, true},   {"12.5", true, false},
+        {"1.", true, false},  {".5", true, false},   {".", false, false}, {"1.2.3", false, false},
+        {"", false, false},   {"12a", false, false}, {"..", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ctk::readNumber(c.text).has_value(), c.number) << c.text;
+        EXPECT_EQ(ctk::readsAsWholeNumber(c.text), c.whole) << c.text;
+    }
+}
+
 TEST(WorkLength, AppliesOnlyANewNonEmptyValue)
 {
     ctk::AppliedConditions conditions;
