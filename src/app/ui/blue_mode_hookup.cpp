@@ -54,8 +54,30 @@ BlueModeHookup::BlueModeHookup(BlueWindow& window, ProgramState& state,
         services.desktop, services.dialogs,  services.shell};
     const ctk::ui::CtkPanel::Files files{state.tables, locations.tableFolders.front(),
                                          locations.handOffFolder};
-    ctk.attach(pieces, *rendering_, files, focusHome, [] {});
+    ctk.attach(ctk::ui::WindowKind::Blue, pieces, *rendering_, files, focusHome, [] {});
     ctk.setButtonsVisible(false);
+    // Enter moves on towards the conversion: after the work length to the run button, after
+    // a computed feed correction to the last shown of the run buttons and "マーキング".
+    ctk::ui::TableControls::FocusMoves moves;
+    moves.afterWorkLength = [&runButtons] {
+        using Button = conversion::ui::RunButtons::Button;
+        runButtons.button(runButtons.isShown(Button::New) ? Button::New : Button::First)
+            ->setFocus(Qt::OtherFocusReason);
+    };
+    moves.afterCorrection = [&runButtons, &ctk] {
+        using Button = conversion::ui::RunButtons::Button;
+        QPushButton* last = nullptr;
+        for (Button which : {Button::First, Button::New}) {
+            if (runButtons.isShown(which))
+                last = runButtons.button(which);
+        }
+        QPushButton* marking = ctk.button(ctk::ui::CtkPanel::Button::Marking);
+        if (!marking->isHidden())
+            last = marking;
+        if (last)
+            last->setFocus(Qt::OtherFocusReason);
+    };
+    ctk.tableControls()->setFocusMoves(std::move(moves));
 
     sink_ = std::make_unique<OrangeListSink>(state.document, orangeGrid);
     cursor_ = std::make_unique<conversion::ui::QtWaitCursor>();

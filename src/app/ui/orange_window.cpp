@@ -128,7 +128,7 @@ void OrangeWindow::attachCtkCommands()
     const ctk::ui::CtkPanel::Files files{state_.tables, locations_.tableFolders.front(),
                                          locations_.handOffFolder};
     ctkPanel_->attach(
-        pieces, *rendering_, files, [this] { Q_EMIT generatorFocusWanted(); },
+        ctk::ui::WindowKind::Orange, pieces, *rendering_, files, [this] { Q_EMIT generatorFocusWanted(); },
         [&gridMenu] { gridMenu.setWanted(GridMenu::Item::Import, false); });
     gridMenu.bind(GridMenu::Item::Import, [this] { ctkPanel_->importFile(); });
     // F8 and F10 run the commands of their buttons, and only while the button is shown.

@@ -43,6 +43,12 @@ void AdjustBox::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+void AdjustBox::keyReleaseEvent(QKeyEvent* event)
+{
+    QLineEdit::keyReleaseEvent(event);
+    Q_EMIT keyReleased();
+}
+
 void AdjustBox::focusInEvent(QFocusEvent* event)
 {
     QPalette p = palette();

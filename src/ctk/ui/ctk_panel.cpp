@@ -61,11 +61,13 @@ std::optional<QString> CtkPanel::tableFileProblem(const TableFile& tables)
     return messages::tableFileUnreadable(reason);
 }
 
-void CtkPanel::attach(const Pieces& pieces, Rendering& rendering, const Files& files,
-                      std::function<void()> returnFocus, std::function<void()> disableImport)
+void CtkPanel::attach(WindowKind kind, const Pieces& pieces, Rendering& rendering,
+                      const Files& files, std::function<void()> returnFocus,
+                      std::function<void()> disableImport)
 {
     document_ = &pieces.document;
-    tableControls_ = new TableControls(pieces.adjustments, pieces.desktop, pieces.dialogs, this);
+    tableControls_ =
+        new TableControls(kind, pieces.adjustments, pieces.desktop, pieces.dialogs, this);
     tableControls_->setReturnFocus(returnFocus);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, tableControls_);
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, missingTable_);

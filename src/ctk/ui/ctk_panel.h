@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ctk/table_file.h"
+#include "ctk/ui/window_kind.h"
 
 #include <QWidget>
 
@@ -33,7 +34,7 @@ class MarkedCountChoice;
 class Rendering;
 class TableControls;
 
-// The CTK controls of the orange-mode window: "マーキング" and "CTK 保存", the 3BOX
+// The CTK controls of a working window: "マーキング" and "CTK 保存", the 3BOX
 // marked-count column choice and the controls that need the marker's table file (table
 // choice, work length, feed correction). Shown as the list and the table file allow; the
 // buttons stand disabled until attach() binds their commands. The destination table is
@@ -69,10 +70,10 @@ public:
 
     // Builds the table controls from the table file and binds the commands, which write what
     // `rendering` renders and the hand-off files into the hand-off folder. Without a table
-    // file a line under the table controls says where one is expected. `returnFocus` puts the
-    // focus into the window's focus home; `disableImport` disables the grid menu's import
-    // item (after a marking).
-    void attach(const Pieces& pieces, Rendering& rendering, const Files& files,
+    // file a line under the table controls says where one is expected. `kind` names the
+    // window the table controls follow; `returnFocus` puts the focus into the window's focus
+    // home; `disableImport` disables the grid menu's import item (after a marking).
+    void attach(WindowKind kind, const Pieces& pieces, Rendering& rendering, const Files& files,
                 std::function<void()> returnFocus, std::function<void()> disableImport);
 
     QPushButton* button(Button which) const;

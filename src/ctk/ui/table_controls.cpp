@@ -36,11 +36,18 @@ const QString kFeedCaption = QStringLiteral("送り補正");
 const QString kFeedHint =
     QStringLiteral("送り補正の前にテストマーキングしてください（’I’をTBの数＋１でマーキング）");
 
+bool readsAsNumber(std::string_view text)
+{
+    return readNumber(text).has_value();
+}
+
 }  // namespace
 
-TableControls::TableControls(SharedAdjustments& adjustments, platform::Desktop& desktop,
-                             platform::Dialogs& dialogs, QWidget* parent)
+TableControls::TableControls(WindowKind kind, SharedAdjustments& adjustments,
+                             platform::Desktop& desktop, platform::Dialogs& dialogs,
+                             QWidget* parent)
     : QWidget(parent),
+      kind_(kind),
       adjustments_(adjustments),
       dialogs_(dialogs),
       selector_(new TableSelector(desktop, this)),
@@ -53,13 +60,23 @@ TableControls::TableControls(SharedAdjustments& adjustments, platform::Desktop& 
       percentageBox_(new AdjustBox(AdjustBox::Chars::Decimal, 5, this)),
       percentLabel_(new QLabel(QStringLiteral("%"), this))
 {
-    workLengthCheck_->setToolTip(QStringLiteral(
-        "クリックするとテーブルのワーク長を変更できます\r\n（チェックをはずすと元のワーク長に戻ります）"));
-    workLengthBox_->setToolTip(QStringLiteral(
-        "ワーク長の設定（テキストボックスが表示\r\nされている間のみ設定が有効になります）"));
+    const bool blue = kind == WindowKind::Blue;
+    if (blue) {
+        workLengthBox_->setToolTip(QStringLiteral(
+            "ワーク長の設定（テキストボックス表示がされている間のみ設定が有効になります）"));
+        terminalBox_->setToolTip(QStringLiteral("端子台の長さを入力（実測値）"));
+        stripBox_->setToolTip(QStringLiteral("テストマーキングの記名板の長さを入力"));
+        feedLabel_ = new QLabel(kFeedCaption, this);
+        feedLabel_->hide();
+    } else {
+        workLengthCheck_->setToolTip(QStringLiteral("クリックするとテーブルのワーク長を変更できます"
+                                                    "\r\n（チェックをはずすと元のワーク長に戻ります）"));
+        workLengthBox_->setToolTip(QStringLiteral(
+            "ワーク長の設定（テキストボックスが表示\r\nされている間のみ設定が有効になります）"));
+        terminalBox_->setToolTip(QStringLiteral("端子台の長さを入力（両端の実測値）"));
+        stripBox_->setToolTip(QStringLiteral("テストマーキングの記銘板の長さを入力"));
+    }
     feedCheck_->setToolTip(kFeedHint);
-    terminalBox_->setToolTip(QStringLiteral("端子台の長さを入力（両端の実測値）"));
-    stripBox_->setToolTip(QStringLiteral("テストマーキングの記銘板の長さを入力"));
     percentageBox_->setToolTip(QStringLiteral("送り補正の数値％"));
     workLengthBox_->setAccessibleName(QStringLiteral("長さ"));
     terminalBox_->setAccessibleName(QStringLiteral("端子台の長さ"));
@@ -80,9 +97,17 @@ TableControls::TableControls(SharedAdjustments& adjustments, platform::Desktop& 
     layout->addWidget(workLengthCheck_, 1, 0);
     layout->addWidget(workLengthBox_, 1, 1, 1, 2);
     layout->addWidget(feedCheck_, 2, 0);
-    layout->addWidget(percentageBox_, 2, 1);
-    layout->addWidget(percentLabel_, 2, 2);
-    layout->addWidget(feedBoxes_, 3, 0, 1, 3);
+    if (blue) {
+        // The blue check box keeps its caption; the percentage box has a line of its own.
+        layout->addWidget(feedBoxes_, 3, 0, 1, 3);
+        layout->addWidget(feedLabel_, 4, 0);
+        layout->addWidget(percentageBox_, 4, 1);
+        layout->addWidget(percentLabel_, 4, 2);
+    } else {
+        layout->addWidget(percentageBox_, 2, 1);
+        layout->addWidget(percentLabel_, 2, 2);
+        layout->addWidget(feedBoxes_, 3, 0, 1, 3);
+    }
 
     workLengthBox_->hide();
     feedBoxes_->hide();
@@ -102,8 +127,41 @@ TableControls::TableControls(SharedAdjustments& adjustments, platform::Desktop& 
     });
     connect(stripBox_, &AdjustBox::enterPressed, this, [this] { stripCompute(true); });
     connect(stripBox_, &AdjustBox::left, this, [this] { stripCompute(false); });
-    connect(percentageBox_, &AdjustBox::enterPressed, this, &TableControls::returnFocus);
+    connect(percentageBox_, &AdjustBox::enterPressed, this, [this] {
+        if (kind_ == WindowKind::Blue)
+            feedCheck_->setFocus(Qt::OtherFocusReason);
+        else
+            returnFocus();
+    });
     connect(percentageBox_, &AdjustBox::left, this, &TableControls::percentageLeft);
+    if (blue) {
+        // The blue boxes do not keep a text that cannot be read, not even while typing.
+        connect(workLengthBox_, &AdjustBox::keyReleased, this,
+                [this] { emptyUnreadable(workLengthBox_, readsAsNumber); });
+        for (AdjustBox* box : {terminalBox_, stripBox_})
+            connect(box, &AdjustBox::keyReleased, this,
+                    [this, box] { emptyUnreadable(box, readsAsWholeNumber); });
+    }
+}
+
+void TableControls::setFocusMoves(FocusMoves moves)
+{
+    focusMoves_ = std::move(moves);
+}
+
+void TableControls::moveFocus(const std::function<void()>& move)
+{
+    if (move)
+        move();
+    else
+        returnFocus();
+}
+
+void TableControls::emptyUnreadable(AdjustBox* box, bool (*reads)(std::string_view))
+{
+    const std::string text = boxText(box);
+    if (!text.empty() && !reads(text))
+        box->clear();  // the focus stays in the box
 }
 
 void TableControls::setReturnFocus(std::function<void()> returnFocus)
@@ -186,6 +244,20 @@ void TableControls::updateFeedVisibility()
     feedCheck_->setVisible(loaded_ && conditions_.allowsFeedCorrection());
 }
 
+void TableControls::showFeedBoxes(bool shown)
+{
+    feedBoxes_->setVisible(shown);
+    percentageBox_->setVisible(shown);
+    percentLabel_->setVisible(shown);
+    if (feedLabel_) {
+        feedLabel_->setVisible(shown);
+        return;
+    }
+    // The orange check box gives its caption's room to the percentage box beside it.
+    feedCheck_->setText(shown ? QStringLiteral("%") : kFeedCaption);
+    feedCheck_->setToolTip(shown ? QString() : kFeedHint);
+}
+
 void TableControls::selectTable(int index)
 {
     if (index != selector_->currentIndex())
@@ -229,11 +301,7 @@ void TableControls::takeOver(int index)
                                                               : tableWorkLength_));
     if (workLength)
         applyWorkLength(conditions_, shared.workLengthOverride, tableWorkLength_);
-    feedBoxes_->setVisible(shared.feedCorrectionOn);
-    percentageBox_->setVisible(shared.feedCorrectionOn);
-    percentLabel_->setVisible(shared.feedCorrectionOn);
-    feedCheck_->setText(shared.feedCorrectionOn ? QStringLiteral("%") : kFeedCaption);
-    feedCheck_->setToolTip(shared.feedCorrectionOn ? QString() : kFeedHint);
+    showFeedBoxes(shared.feedCorrectionOn);
     terminalBox_->setText(text::toQString(shared.terminalLength));
     stripBox_->setText(text::toQString(shared.stripLength));
     percentageBox_->setText(text::toQString(shared.percentage));
@@ -294,7 +362,7 @@ bool TableControls::applyWorkLengthBox()
 void TableControls::workLengthEnter()
 {
     applyWorkLengthBox();
-    returnFocus();
+    moveFocus(focusMoves_.afterWorkLength);
 }
 
 void TableControls::workLengthLeft()
@@ -316,11 +384,7 @@ void TableControls::feedSwitched(bool on)
 
 void TableControls::feedOn()
 {
-    feedBoxes_->show();
-    percentageBox_->show();
-    percentLabel_->show();
-    feedCheck_->setText(QStringLiteral("%"));
-    feedCheck_->setToolTip(QString());
+    showFeedBoxes(true);
     terminalBox_->setFocus(Qt::OtherFocusReason);
     adjustments_.feedCorrectionOn = true;
     if (adjustments_.percentage.empty()) {
@@ -331,11 +395,7 @@ void TableControls::feedOn()
 
 void TableControls::feedOff()
 {
-    feedBoxes_->hide();
-    percentageBox_->hide();
-    percentLabel_->hide();
-    feedCheck_->setText(kFeedCaption);
-    feedCheck_->setToolTip(kFeedHint);
+    showFeedBoxes(false);
     terminalBox_->clear();
     stripBox_->clear();
     adjustments_.forgetFeedCorrection();
@@ -364,7 +424,9 @@ void TableControls::stripCompute(bool byEnter)
     case FeedOutcome::OutOfRange:
         stripBox_->clear();
         dialogs_.inform(window(), messages::feedOutOfRange());
-        stripBox_->setFocus(Qt::OtherFocusReason);
+        // The blue window lets the focus go where the user took it, unless Enter was pressed.
+        if (byEnter || kind_ == WindowKind::Orange)
+            stripBox_->setFocus(Qt::OtherFocusReason);
         return;
     case FeedOutcome::Computed:
         break;
@@ -374,7 +436,7 @@ void TableControls::stripCompute(bool byEnter)
     adjustments_.terminalLength = boxText(terminalBox_);
     adjustments_.stripLength = boxText(stripBox_);
     if (byEnter)
-        returnFocus();
+        moveFocus(focusMoves_.afterCorrection);
 }
 
 void TableControls::percentageLeft()

@@ -2,11 +2,13 @@
 
 #include "ctk/applied_conditions.h"
 #include "ctk/table_file.h"
+#include "ctk/ui/window_kind.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QCheckBox;
 class QLabel;
@@ -25,14 +27,15 @@ namespace ctk::ui {
 class AdjustBox;
 class TableSelector;
 
-// The orange window's controls that work on the marker's condition tables: the table
+// A working window's controls that work on the marker's condition tables: the table
 // selector, the work-length change and the feed correction. It owns the window's applied
 // conditions, which the CTK commands render. Without the table file every control is hidden
-// and no table is applied.
+// and no table is applied. The blue window's controls also check the boxes' numbers after
+// every key and move the focus on towards its conversion and marking buttons.
 class TableControls final : public QWidget {
     Q_OBJECT
 public:
-    TableControls(SharedAdjustments& adjustments, platform::Desktop& desktop,
+    TableControls(WindowKind kind, SharedAdjustments& adjustments, platform::Desktop& desktop,
                   platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Fills the selector from the table file and applies its first table; hides every
@@ -42,8 +45,15 @@ public:
     void setDestination(const std::string& destination);
     // The TEXT layout hides the selector and the work-length change.
     void setLayoutAllowsTable(bool allows);
-    // After the focus was handed back to the generator, where the commands leave it.
+    // The window's focus home (the orange generator, the blue set 1), where the selector
+    // passes the focus and where Enter leaves it unless a move below is set.
     void setReturnFocus(std::function<void()> returnFocus);
+    // Where Enter leaves the focus after the work-length box and after a computed correction.
+    struct FocusMoves {
+        std::function<void()> afterWorkLength;
+        std::function<void()> afterCorrection;
+    };
+    void setFocusMoves(FocusMoves moves);
 
     bool tableLoaded() const { return loaded_; }
     // A table is applied while the selector is shown.
@@ -60,6 +70,8 @@ public:
     QCheckBox* workLengthCheck() const { return workLengthCheck_; }
     AdjustBox* workLengthBox() const { return workLengthBox_; }
     QCheckBox* feedCheck() const { return feedCheck_; }
+    // The blue window's "送り補正" beside its percentage box; nullptr in the orange window.
+    QLabel* feedLabel() const { return feedLabel_; }
     AdjustBox* terminalBox() const { return terminalBox_; }
     AdjustBox* stripBox() const { return stripBox_; }
     AdjustBox* percentageBox() const { return percentageBox_; }
@@ -77,7 +89,10 @@ private:
     const TableRecord& selectedRecord() const;
     void fillFromSelection();
     void updateFeedVisibility();
+    void showFeedBoxes(bool shown);
     void returnFocus();
+    void moveFocus(const std::function<void()>& move);
+    void emptyUnreadable(AdjustBox* box, bool (*reads)(std::string_view));
 
     void workLengthSwitched(bool on);
     bool applyWorkLengthBox();
@@ -92,6 +107,7 @@ private:
     void percentageLeft();
     void applyPercentage(const std::string& value);
 
+    const WindowKind kind_;
     SharedAdjustments& adjustments_;
     platform::Dialogs& dialogs_;
 
@@ -104,8 +120,10 @@ private:
     AdjustBox* stripBox_;
     AdjustBox* percentageBox_;
     QLabel* percentLabel_;
+    QLabel* feedLabel_ = nullptr;
 
     std::function<void()> returnFocus_;
+    FocusMoves focusMoves_;
     std::vector<TableRecord> records_;
     AppliedConditions conditions_;
     std::string destination_;

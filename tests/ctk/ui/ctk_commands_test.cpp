@@ -61,7 +61,8 @@ class CtkCommandsTest : public ::testing::Test {
 protected:
     void build(bool withTableFile)
     {
-        controls = std::make_unique<ctk::ui::TableControls>(state.adjustments, desktop, dialogs);
+        controls = std::make_unique<ctk::ui::TableControls>(ctk::ui::WindowKind::Orange,
+                                                            state.adjustments, desktop, dialogs);
         controls->load(withTableFile ? ctk::loadTableFile(fixture("tables20.sp3")) : ctk::TableFile{},
                        "");
         ctk::ui::CtkCommands::Window window;
@@ -291,7 +292,8 @@ TEST(CtkPanel, AttachReadsTheTableFileAndBindsTheButtons)
     ctk::ui::OrangeRendering rendering(state.document, *panel->markedCountChoice());
     const auto locations = app::FileLocations::besideProgram(folder.path().toStdString());
     const ctk::TableFile tables = app::readTableFile(locations);
-    panel->attach(pieces, rendering, filesAt(locations, tables), [] {}, [&imports] { ++imports; });
+    panel->attach(ctk::ui::WindowKind::Orange, pieces, rendering, filesAt(locations, tables),
+                  [] {}, [&imports] { ++imports; });
     window.show();
     EXPECT_TRUE(panel->tableControls()->isVisible());
     EXPECT_TRUE(panel->tableFileLoaded());
@@ -329,7 +331,8 @@ TEST(CtkPanel, TableFileAndHandOffFollowTheLocations)
         auto* panel = new ctk::ui::CtkPanel(&window);
         ctk::ui::OrangeRendering rendering(state.document, *panel->markedCountChoice());
         const ctk::TableFile tables = app::readTableFile(locations);
-        panel->attach(pieces, rendering, filesAt(locations, tables), [] {}, [] {});
+        panel->attach(ctk::ui::WindowKind::Orange, pieces, rendering, filesAt(locations, tables),
+                      [] {}, [] {});
         window.show();
         EXPECT_FALSE(panel->tableFileLoaded());
         ASSERT_TRUE(panel->missingTableNote()->isVisible());
@@ -346,7 +349,8 @@ TEST(CtkPanel, TableFileAndHandOffFollowTheLocations)
     auto* panel = new ctk::ui::CtkPanel(&window);
     ctk::ui::OrangeRendering rendering(state.document, *panel->markedCountChoice());
     const ctk::TableFile tables = app::readTableFile(locations);
-    panel->attach(pieces, rendering, filesAt(locations, tables), [] {}, [] {});
+    panel->attach(ctk::ui::WindowKind::Orange, pieces, rendering, filesAt(locations, tables),
+                  [] {}, [] {});
     window.show();
     EXPECT_TRUE(panel->tableFileLoaded());
     EXPECT_FALSE(panel->missingTableNote()->isVisible());

@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -33,7 +35,8 @@ ctk::TableFile tables()
 
 class TableControlsTest : public ::testing::Test {
 protected:
-    TableControlsTest() : controls(adjustments, desktop, dialogs, &window)
+    explicit TableControlsTest(ctk::ui::WindowKind kind = ctk::ui::WindowKind::Orange)
+        : controls(kind, adjustments, desktop, dialogs, &window)
     {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(&generator);
@@ -65,6 +68,23 @@ protected:
     int focusReturns = 0;
 };
 
+// The blue window's controls, with its two focus targets standing in for the run button and
+// "マーキング".
+class BlueTableControlsTest : public TableControlsTest {
+protected:
+    BlueTableControlsTest() : TableControlsTest(ctk::ui::WindowKind::Blue)
+    {
+        for (QPushButton* button : {&conversion, &marking}) {
+            window.layout()->addWidget(button);
+            button->show();
+        }
+        controls.setFocusMoves({[this] { conversion.setFocus(); }, [this] { marking.setFocus(); }});
+    }
+
+    QPushButton conversion{QStringLiteral("新規 変換")};
+    QPushButton marking{QStringLiteral("マーキング")};
+};
+
 }  // namespace
 
 TEST(TableControlsLoad, WithoutTheTableFileEverythingIsHidden)
@@ -73,7 +93,7 @@ TEST(TableControlsLoad, WithoutTheTableFileEverythingIsHidden)
     FakeDesktop desktop;
     ScriptedDialogs dialogs;
     QWidget window;
-    TableControls controls(adjustments, desktop, dialogs, &window);
+    TableControls controls(ctk::ui::WindowKind::Orange, adjustments, desktop, dialogs, &window);
     controls.load(ctk::TableFile{}, "");
     window.show();
     EXPECT_FALSE(controls.isVisible());
@@ -239,5 +259,165 @@ TEST(DestinationBox, LeftWithAnUnknownTextIsEmptiedAndKeepsTheFocus)
         QApplication::processEvents();
         EXPECT_EQ(box->destination(), kept);
         EXPECT_EQ(box->hasFocus(), kept.isEmpty()) << typed.toStdString();
+    }
+}
+
+// Each window has its own hints; with the feed correction on, the orange check box turns into
+// "%" without a hint beside the percentage box, the blue one keeps its caption and labels the
+// box "送り補正" … "%".
+TEST(TableControlsKinds, HintsAndLabelsOfEachWindow)
+{
+    struct Case {
+        ctk::ui::WindowKind kind;
+        QString workLengthCheckHint;
+        QString workLengthBoxHint;
+        QString terminalHint;
+        QString stripHint;
+        QString feedCaptionWhenOn;
+        QString feedHintWhenOn;
+    };
+    const QString feedHint = QStringLiteral(
+        "送り補正の前にテストマーキングしてください（’I’をTBの数＋１でマーキング）");
+    const Case cases[] = {
+        {ctk::ui::WindowKind::Orange,
+         QStringLiteral("クリックするとテーブルのワーク長を変更できます\r\n（チェックをはずすと元の"
+                        "ワーク長に戻ります）"),
+         QStringLiteral("ワーク長の設定（テキストボックスが表示\r\nされている間のみ設定が有効になりま"
+                        "す）"),
+         QStringLiteral("端子台の長さを入力（両端の実測値）"),
+         QStringLiteral("テストマーキングの記銘板の長さを入力"), QStringLiteral("%"), QString()},
+        {ctk::ui::WindowKind::Blue, QString(),
+         QStringLiteral(
+             "ワーク長の設定（テキストボックス表示がされている間のみ設定が有効になります）"),
+         QStringLiteral("端子台の長さを入力（実測値）"),
+         QStringLiteral("テストマーキングの記名板の長さを入力"), QStringLiteral("送り補正"),
+         feedHint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        ctk::SharedAdjustments adjustments;
+        FakeDesktop desktop;
+        ScriptedDialogs dialogs;
+        QWidget window;
+        auto* controls = new TableControls(c.kind, adjustments, desktop, dialogs, &window);
+        controls->load(tables(), "");
+        window.show();
+        EXPECT_EQ(controls->workLengthCheck()->toolTip(), c.workLengthCheckHint);
+        EXPECT_EQ(controls->workLengthBox()->toolTip(), c.workLengthBoxHint);
+        EXPECT_EQ(controls->terminalBox()->toolTip(), c.terminalHint);
+        EXPECT_EQ(controls->stripBox()->toolTip(), c.stripHint);
+        EXPECT_EQ(controls->percentageBox()->toolTip(), QStringLiteral("送り補正の数値％"));
+        EXPECT_EQ(controls->feedCheck()->toolTip(), feedHint);
+
+        controls->feedCheck()->setChecked(true);
+        EXPECT_EQ(controls->feedCheck()->text(), c.feedCaptionWhenOn);
+        EXPECT_EQ(controls->feedCheck()->toolTip(), c.feedHintWhenOn);
+        const bool blue = c.kind == ctk::ui::WindowKind::Blue;
+        EXPECT_EQ(controls->feedLabel() != nullptr, blue);
+        if (blue) {
+            EXPECT_TRUE(controls->feedLabel()->isVisible());
+            EXPECT_EQ(controls->feedLabel()->text(), QStringLiteral("送り補正"));
+        }
+
+        controls->feedCheck()->setChecked(false);
+        EXPECT_EQ(controls->feedCheck()->text(), QStringLiteral("送り補正"));
+        EXPECT_EQ(controls->feedCheck()->toolTip(), feedHint);
+        if (blue) {
+            EXPECT_FALSE(controls->feedLabel()->isVisible());
+        }
+    }
+}
+
+// After every key release the blue boxes drop a text that cannot be read: the work length
+// must read as a number, the measured lengths as whole numbers. The focus stays in the box.
+// Texts set without typing (a paste) are checked at the next key.
+TEST_F(BlueTableControlsTest, KeyReleaseEmptiesUnreadableNumbers)
+{
+    controls.workLengthCheck()->setChecked(true);
+    controls.feedCheck()->setChecked(true);
+    struct Case {
+        ctk::ui::AdjustBox* box;
+        const char* typed;  // replaces the box's text key by key
+        const char* set;    // or: put into the box, then End is pressed
+        const char* kept;
+    };
+    // The length boxes first: a work length applied on leaving its box ends the correction.
+    const Case cases[] = {
+        {controls.terminalBox(), "210", nullptr, "210"},
+        {controls.terminalBox(), nullptr, "2.5", ""},
+        {controls.stripBox(), nullptr, "20.", ""},
+        {controls.stripBox(), nullptr, "200", "200"},
+        {controls.workLengthBox(), "1.2.3", nullptr, "3"},  // "1.2." is dropped
+        {controls.workLengthBox(), ".", nullptr, ""},
+        {controls.workLengthBox(), "..5", nullptr, "5"},
+        {controls.workLengthBox(), "12.5", nullptr, "12.5"},
+        {controls.workLengthBox(), "1.", nullptr, "1."},
+        {controls.workLengthBox(), nullptr, "1.2.3", ""},
+        {controls.workLengthBox(), nullptr, "1200", "1200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : c.set);
+        c.box->setFocus();
+        c.box->clear();
+        if (c.typed) {
+            QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+        } else {
+            c.box->setText(QString::fromLatin1(c.set));
+            QTest::keyClick(c.box, Qt::Key_End);
+        }
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.kept));
+        EXPECT_TRUE(c.box->hasFocus());
+    }
+}
+
+TEST_F(TableControlsTest, OrangeBoxesKeepWhatWasTypedUntilLeft)
+{
+    controls.workLengthCheck()->setChecked(true);
+    QTest::keyClicks(controls.workLengthBox(), QStringLiteral("1.2.3"));
+    EXPECT_EQ(controls.workLengthBox()->text(), QStringLiteral("1.2.3"));
+}
+
+// Enter moves the blue focus on: the work length to the run button, a computed correction to
+// the last shown of the run and marking buttons, the percentage to its check box. Out of
+// range, only Enter puts the focus back into the test-strip box.
+TEST_F(BlueTableControlsTest, EnterMovesTheFocusOnTowardsTheConversion)
+{
+    controls.workLengthCheck()->setChecked(true);
+    QTest::keyClicks(controls.workLengthBox(), QStringLiteral("1200"));
+    QTest::keyClick(controls.workLengthBox(), Qt::Key_Return);
+    EXPECT_EQ(conditions().line(9), "WorkLength=1200");
+    EXPECT_TRUE(conversion.hasFocus());
+
+    controls.feedCheck()->setChecked(true);
+    QTest::keyClicks(controls.terminalBox(), QStringLiteral("210"));
+    QTest::keyClick(controls.terminalBox(), Qt::Key_Return);
+    QTest::keyClicks(controls.stripBox(), QStringLiteral("200"));
+    QTest::keyClick(controls.stripBox(), Qt::Key_Return);
+    EXPECT_EQ(conditions().line(19), "Hosei=105");
+    EXPECT_TRUE(marking.hasFocus());
+
+    controls.percentageBox()->setFocus();
+    controls.percentageBox()->selectAll();
+    QTest::keyClicks(controls.percentageBox(), QStringLiteral("110"));
+    QTest::keyClick(controls.percentageBox(), Qt::Key_Return);
+    EXPECT_TRUE(controls.feedCheck()->hasFocus());
+    EXPECT_EQ(conditions().line(19), "Hosei=110");  // leaving the box applied it
+    EXPECT_EQ(focusReturns, 0);
+
+    // 250 / 200 is out of range: left by a click the focus goes where the user took it.
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter);
+        dialogs.informed.clear();
+        controls.terminalBox()->setText(QStringLiteral("250"));
+        controls.stripBox()->setFocus();
+        controls.stripBox()->setText(QStringLiteral("200"));
+        if (byEnter)
+            QTest::keyClick(controls.stripBox(), Qt::Key_Return);
+        else
+            generator.setFocus();
+        EXPECT_EQ(dialogs.informed, QStringList{ctk::ui::messages::feedOutOfRange()});
+        EXPECT_TRUE(controls.stripBox()->text().isEmpty());
+        EXPECT_EQ(controls.stripBox()->hasFocus(), byEnter);
+        EXPECT_EQ(conditions().line(19), "Hosei=110");
     }
 }
