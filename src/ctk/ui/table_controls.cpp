@@ -351,11 +351,14 @@ bool TableControls::applyWorkLengthBox()
     if (!workLengthBox_->isVisible())
         return false;
     const std::string text = boxText(workLengthBox_);
+    const std::string before = conditions_.workLengthValue();
     if (!applyWorkLength(conditions_, text, tableWorkLength_))
         return false;
     adjustments_.workLengthOverride = text;
-    // A feed correction holds only for the work length it was measured with.
-    feedCheck_->setChecked(false);
+    // A feed correction holds only for the work length it was measured with; the same length
+    // applied again (the box left unchanged) keeps it.
+    if (text != before)
+        feedCheck_->setChecked(false);
     return true;
 }
 

@@ -421,3 +421,31 @@ TEST_F(BlueTableControlsTest, EnterMovesTheFocusOnTowardsTheConversion)
         EXPECT_EQ(conditions().line(19), "Hosei=110");
     }
 }
+
+// A feed correction is measured for one work length: applying another ends it, applying the
+// same one again (its box left unchanged) keeps it.
+TEST_F(TableControlsTest, TheSameWorkLengthAppliedAgainKeepsTheFeedCorrection)
+{
+    controls.workLengthCheck()->setChecked(true);
+    QTest::keyClicks(controls.workLengthBox(), QStringLiteral("1200"));
+    QTest::keyClick(controls.workLengthBox(), Qt::Key_Return);
+    controls.feedCheck()->setChecked(true);
+    QTest::keyClicks(controls.terminalBox(), QStringLiteral("210"));
+    QTest::keyClick(controls.terminalBox(), Qt::Key_Return);
+    QTest::keyClicks(controls.stripBox(), QStringLiteral("200"));
+    QTest::keyClick(controls.stripBox(), Qt::Key_Return);
+    ASSERT_EQ(conditions().line(19), "Hosei=105");
+
+    controls.workLengthBox()->setFocus();
+    generator.setFocus();
+    EXPECT_TRUE(controls.feedCheck()->isChecked());
+    EXPECT_EQ(conditions().line(19), "Hosei=105");
+    EXPECT_EQ(adjustments.percentage, "105");
+
+    controls.workLengthBox()->setFocus();
+    controls.workLengthBox()->setText(QStringLiteral("1300"));
+    generator.setFocus();
+    EXPECT_EQ(conditions().line(9), "WorkLength=1300");
+    EXPECT_FALSE(controls.feedCheck()->isChecked());
+    EXPECT_EQ(conditions().line(19), "Hosei=100");
+}
