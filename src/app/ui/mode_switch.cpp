@@ -33,6 +33,16 @@ bool ModeSwitch::maximiseSpreadsheet(QWidget* parent)
     return true;
 }
 
+void ModeSwitch::carryTableOver(ctk::ui::CtkPanel& from, ctk::ui::CtkPanel& to)
+{
+    if (!from.tableFileLoaded() || !to.tableControls())
+        return;
+    // A work length or percentage typed into the window being left, without leaving its box,
+    // is the user's too: it is applied and stored before the other window takes over.
+    from.tableControls()->handOver();
+    to.tableControls()->takeOver(from.tableControls()->selectedIndex());
+}
+
 void ModeSwitch::toBlue()
 {
     marking_list::MarkingList& list = state_.document.list;
@@ -62,8 +72,7 @@ void ModeSwitch::toBlue()
     ctk::ui::CtkPanel& from = *orange_.ctkPanel();
     ctk::ui::CtkPanel& to = *blue_.ctkPanel();
     to.setDestinationTable(from.destinationTable());
-    if (from.tableFileLoaded() && to.tableControls())
-        to.tableControls()->takeOver(from.tableControls()->selectedIndex());
+    carryTableOver(from, to);
 
     state_.document.history.hideGeneratorUndo();
     orange_.grid()->rowCursorTimer().stop();
@@ -80,10 +89,7 @@ void ModeSwitch::toOrange()
         return;
     if (!maximiseSpreadsheet(&blue_))
         return;
-    ctk::ui::CtkPanel& from = *blue_.ctkPanel();
-    ctk::ui::CtkPanel& to = *orange_.ctkPanel();
-    if (from.tableFileLoaded() && to.tableControls())
-        to.tableControls()->takeOver(from.tableControls()->selectedIndex());
+    carryTableOver(*blue_.ctkPanel(), *orange_.ctkPanel());
     blue_.hide();
     if (orangeReturn_) {
         orangeReturn_();

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+namespace ctk::ui {
+class CtkPanel;
+}
 namespace platform {
 class Dialogs;
 }
@@ -44,6 +47,9 @@ private:
     // The spreadsheet's active window maximised before a switch; false (and said) when the
     // spreadsheet refuses, and the mode stays.
     bool maximiseSpreadsheet(QWidget* parent);
+    // The table choice, the work length and the feed correction of the window being left,
+    // taken over by the window being shown.
+    void carryTableOver(ctk::ui::CtkPanel& from, ctk::ui::CtkPanel& to);
 
     ProgramState& state_;
     OrangeWindow& orange_;

@@ -310,6 +310,22 @@ void TableControls::takeOver(int index)
     updateFeedVisibility();
 }
 
+void TableControls::handOver()
+{
+    if (!loaded_)
+        return;
+    if (workLengthBox_->isVisible())
+        workLengthLeft();
+    if (!workLengthCheck_->isChecked())
+        adjustments_.workLengthOverride.clear();
+    // A typed percentage is taken over only when it could be applied here: the other window
+    // writes it without asking, and one out of range is never written.
+    if (percentageBox_->isVisible()) {
+        if (const auto value = acceptTypedPercentage(boxText(percentageBox_)))
+            adjustments_.percentage = *value;
+    }
+}
+
 int TableControls::selectedIndex() const
 {
     return selector_->currentIndex();
@@ -356,7 +372,7 @@ bool TableControls::applyWorkLengthBox()
         return false;
     adjustments_.workLengthOverride = text;
     // A feed correction holds only for the work length it was measured with; the same length
-    // applied again (the box left unchanged) keeps it.
+    // applied again (leaving the box, a mode switch) keeps it.
     if (text != before)
         feedCheck_->setChecked(false);
     return true;

@@ -83,6 +83,9 @@ public:
     // colour without running the selection change, and the applied conditions are rebuilt
     // with the adjustments. The focus stays where it is.
     void takeOver(int index);
+    // The window is being left for the other one: its work-length box is applied as on
+    // leaving it, and what the other window takes over is stored in the shared adjustments.
+    void handOver();
     int selectedIndex() const;
 
 private:

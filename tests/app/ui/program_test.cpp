@@ -10,6 +10,7 @@
 #include "conversion/ui/run_buttons.h"
 #include "conversion/ui/settings_set_panel.h"
 #include "conversion/ui/settings_sets_view.h"
+#include "ctk/ui/adjust_box.h"
 #include "ctk/ui/ctk_messages.h"
 #include "ctk/ui/ctk_panel.h"
 #include "ctk/ui/table_controls.h"
@@ -29,7 +30,9 @@
 #include <QToolTip>
 #include <QFile>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -208,6 +211,113 @@ TEST_F(ProgramTest, SwitchingToBlueModeAndBack)
     orange.windowMenu().action(app::ui::WindowMenu::Item::BlueMode)->trigger();
     EXPECT_TRUE(blue.isVisible());
     EXPECT_TRUE(dialogs.asked.isEmpty());
+}
+
+// A work length typed and not confirmed, and a percentage typed and not left, go along with
+// Shift+F1 both ways, and the feed correction measured for that work length stays on. In the
+// blue window Enter moves on: to "CTK 変換" before the first run, to "新規 変換" or
+// "マーキング" after it, and from the percentage to its "送り補正".
+TEST_F(ProgramTest, WorkLengthAndFeedCorrectionGoAlongWithShiftF1)
+{
+    spreadsheet = testing_support::FakeSpreadsheetHost();
+    spreadsheet.activeSheet().cells[{1, 3}] = "X1";
+    QFile::copy(QStringLiteral(VELMORA_FIXTURES_DIR "/ctk/tables20.sp3"),
+                QDir(dir.path()).filePath(QStringLiteral("velmorad.sp3")));
+    app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
+                             services());
+    program.start();
+    app::ui::OrangeWindow& orange = *program.orangeWindow();
+    app::ui::BlueWindow& blue = *program.blueWindow();
+    ctk::ui::TableControls& orangeTable = *orange.ctkPanel()->tableControls();
+    ctk::ui::TableControls& blueTable = *blue.ctkPanel()->tableControls();
+    conversion::ui::RunButtons& run = *blue.runButtons();
+    using Run = conversion::ui::RunButtons::Button;
+    auto activate = [](QWidget& window) {
+        QApplication::setActiveWindow(&window);
+        return QTest::qWaitForWindowActive(&window);
+    };
+    auto retype = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    };
+    auto enter = [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    auto shiftF1 = [](QWidget* box) { QTest::keyClick(box, Qt::Key_F1, Qt::ShiftModifier); };
+
+    ASSERT_TRUE(activate(orange));
+    orangeTable.workLengthCheck()->setChecked(true);
+    retype(orangeTable.workLengthBox(), QStringLiteral("1200"));
+    shiftF1(orangeTable.workLengthBox());
+    ASSERT_TRUE(blue.isVisible());
+    EXPECT_TRUE(blueTable.workLengthCheck()->isChecked());
+    EXPECT_EQ(blueTable.workLengthBox()->text(), QStringLiteral("1200"));
+    EXPECT_EQ(blueTable.applied()->line(9), "WorkLength=1200");
+
+    ASSERT_TRUE(activate(blue));
+    retype(blueTable.workLengthBox(), QStringLiteral("1500"));
+    enter(blueTable.workLengthBox());
+    EXPECT_EQ(blueTable.applied()->line(43), "WorkLength=1500");
+    EXPECT_EQ(QApplication::focusWidget(), run.button(Run::First));
+
+    blueTable.feedCheck()->setChecked(true);
+    retype(blueTable.terminalBox(), QStringLiteral("210"));
+    enter(blueTable.terminalBox());
+    retype(blueTable.stripBox(), QStringLiteral("200"));
+    enter(blueTable.stripBox());
+    EXPECT_EQ(blueTable.applied()->line(19), "Hosei=105");
+    EXPECT_EQ(QApplication::focusWidget(), run.button(Run::First));
+    retype(blueTable.percentageBox(), QStringLiteral("110"));
+    enter(blueTable.percentageBox());
+    EXPECT_EQ(QApplication::focusWidget(), blueTable.feedCheck());
+    EXPECT_EQ(blueTable.applied()->line(53), "Hosei=110");
+
+    retype(blueTable.percentageBox(), QStringLiteral("111"));
+    shiftF1(blueTable.percentageBox());
+    program.spreadsheetLink()->dockingTimer().tick();
+    ASSERT_TRUE(orange.isVisible());
+    EXPECT_EQ(orangeTable.workLengthBox()->text(), QStringLiteral("1500"));
+    EXPECT_EQ(orangeTable.applied()->line(9), "WorkLength=1500");
+    EXPECT_TRUE(orangeTable.feedCheck()->isChecked());
+    EXPECT_EQ(orangeTable.percentageBox()->text(), QStringLiteral("111"));
+    EXPECT_EQ(orangeTable.applied()->line(19), "Hosei=111");
+    EXPECT_EQ(orangeTable.terminalBox()->text(), QStringLiteral("210"));
+
+    // A percentage out of range is not carried: the other window keeps the last good one.
+    ASSERT_TRUE(activate(orange));
+    retype(orangeTable.percentageBox(), QStringLiteral("150"));
+    shiftF1(orangeTable.percentageBox());
+    ASSERT_TRUE(blue.isVisible());
+    EXPECT_EQ(blueTable.percentageBox()->text(), QStringLiteral("111"));
+    EXPECT_EQ(blueTable.applied()->line(19), "Hosei=111");
+    EXPECT_TRUE(blueTable.feedCheck()->isChecked());
+    EXPECT_EQ(blueTable.feedCheck()->text(), QStringLiteral("送り補正"));
+    EXPECT_TRUE(blueTable.feedLabel()->isVisible());
+    EXPECT_EQ(orangeTable.feedCheck()->text(), QStringLiteral("%"));
+
+    // After a run "新規 変換" and "マーキング" show.
+    ASSERT_TRUE(activate(blue));
+    conversion::SettingsSet s;
+    s.mode = conversion::ConversionMode::SingleColumn;
+    s.column1 = "C";
+    s.rowStart = "1";
+    s.rowEnd = "1";
+    s.count = "1";
+    blue.sets()->panel(1)->showSettings(s);
+    run.button(Run::First)->click();
+    ASSERT_TRUE(run.isShown(Run::New));
+    ASSERT_FALSE(blue.ctkPanel()->button(ctk::ui::CtkPanel::Button::Marking)->isHidden());
+    retype(blueTable.workLengthBox(), QStringLiteral("1400"));
+    enter(blueTable.workLengthBox());
+    EXPECT_EQ(QApplication::focusWidget(), run.button(Run::New));
+    EXPECT_FALSE(blueTable.feedCheck()->isChecked());  // a new work length ends it
+    blueTable.feedCheck()->setChecked(true);
+    retype(blueTable.terminalBox(), QStringLiteral("203"));
+    enter(blueTable.terminalBox());
+    retype(blueTable.stripBox(), QStringLiteral("200"));
+    enter(blueTable.stripBox());
+    EXPECT_EQ(blueTable.applied()->line(19), "Hosei=101.4");
+    EXPECT_EQ(QApplication::focusWidget(),
+              blue.ctkPanel()->button(ctk::ui::CtkPanel::Button::Marking));
 }
 
 // In blue mode a run over full-width cells shows set 1's "全角検索" and "半角変換"; the

@@ -423,7 +423,7 @@ TEST_F(BlueTableControlsTest, EnterMovesTheFocusOnTowardsTheConversion)
 }
 
 // A feed correction is measured for one work length: applying another ends it, applying the
-// same one again (its box left unchanged) keeps it.
+// same one again (leaving its box, a mode switch) keeps it.
 TEST_F(TableControlsTest, TheSameWorkLengthAppliedAgainKeepsTheFeedCorrection)
 {
     controls.workLengthCheck()->setChecked(true);
@@ -438,6 +438,7 @@ TEST_F(TableControlsTest, TheSameWorkLengthAppliedAgainKeepsTheFeedCorrection)
 
     controls.workLengthBox()->setFocus();
     generator.setFocus();
+    controls.handOver();
     EXPECT_TRUE(controls.feedCheck()->isChecked());
     EXPECT_EQ(conditions().line(19), "Hosei=105");
     EXPECT_EQ(adjustments.percentage, "105");
