@@ -318,6 +318,25 @@ TEST_F(ProgramTest, WorkLengthAndFeedCorrectionGoAlongWithShiftF1)
     EXPECT_EQ(blueTable.applied()->line(19), "Hosei=101.4");
     EXPECT_EQ(QApplication::focusWidget(),
               blue.ctkPanel()->button(ctk::ui::CtkPanel::Button::Marking));
+
+    // Switched off in the orange window, both are off in the blue one on the next switch.
+    shiftF1(QApplication::focusWidget());
+    program.spreadsheetLink()->dockingTimer().tick();
+    ASSERT_TRUE(orange.isVisible());
+    ASSERT_TRUE(orangeTable.feedCheck()->isChecked());
+    orangeTable.feedCheck()->setChecked(false);
+    orangeTable.workLengthCheck()->setChecked(false);
+    dialogs.answers = {Answer::Yes};  // the converted row is overwritten
+    orange.windowMenu().action(app::ui::WindowMenu::Item::BlueMode)->trigger();
+    ASSERT_TRUE(blue.isVisible());
+    EXPECT_FALSE(blueTable.workLengthCheck()->isChecked());
+    EXPECT_FALSE(blueTable.workLengthBox()->isVisible());
+    EXPECT_FALSE(blueTable.feedCheck()->isChecked());
+    EXPECT_FALSE(blueTable.feedLabel()->isVisible());
+    EXPECT_FALSE(blueTable.percentageBox()->isVisible());
+    EXPECT_TRUE(blueTable.terminalBox()->text().isEmpty());
+    EXPECT_EQ(blueTable.applied()->line(9), "WorkLength=30");
+    EXPECT_EQ(blueTable.applied()->line(19), "Hosei=100");
 }
 
 // In blue mode a run over full-width cells shows set 1's "全角検索" and "半角変換"; the
