@@ -54,6 +54,12 @@ using F = generator::PanelField;
 class ProgramTest : public ::testing::Test {
 protected:
     app::ui::Services services() { return {desktop, dialogs, clipboard, shell, spreadsheet}; }
+    // The marker's table file of twenty tables beside the program.
+    void giveTableFile()
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_FIXTURES_DIR "/ctk/tables20.sp3"),
+                                QDir(dir.path()).filePath(QStringLiteral("velmorad.sp3"))));
+    }
 
     QTemporaryDir dir;
     testing_support::FakeDesktop desktop;
@@ -150,8 +156,7 @@ TEST_F(ProgramTest, TableFilesThatHoldNoTableAreToldOnceWithTheReason)
 // over the other's table choice.
 TEST_F(ProgramTest, SwitchingToBlueModeAndBack)
 {
-    QFile::copy(QStringLiteral(VELMORA_FIXTURES_DIR "/ctk/tables20.sp3"),
-                QDir(dir.path()).filePath(QStringLiteral("velmorad.sp3")));
+    giveTableFile();
     app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
                              services());
     program.start();
@@ -221,8 +226,7 @@ TEST_F(ProgramTest, WorkLengthAndFeedCorrectionGoAlongWithShiftF1)
 {
     spreadsheet = testing_support::FakeSpreadsheetHost();
     spreadsheet.activeSheet().cells[{1, 3}] = "X1";
-    QFile::copy(QStringLiteral(VELMORA_FIXTURES_DIR "/ctk/tables20.sp3"),
-                QDir(dir.path()).filePath(QStringLiteral("velmorad.sp3")));
+    giveTableFile();
     app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
                              services());
     program.start();
