@@ -73,6 +73,13 @@ public:
     // front (the window manager is asked as a pager would ask it, which its rules against
     // stolen focus let through).
     virtual void activateWindow(WId window) { (void)window; }
+
+    // Whether the calls above reach other programs' windows and the pointer at all: false on
+    // Wayland without XWayland, where no program may place another's window.
+    virtual bool reachesOtherWindows() const { return false; }
+    // A window manager runs: windows have frames and can be minimised. Without one the
+    // windows above are still found, placed and activated, directly.
+    virtual bool windowManagerRuns() const { return false; }
 };
 
 }  // namespace platform

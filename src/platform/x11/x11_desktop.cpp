@@ -227,4 +227,14 @@ void X11Desktop::activateWindow(WId window)
         x11::activate(x_->display, window);
 }
 
+bool X11Desktop::reachesOtherWindows() const
+{
+    return x_->display != nullptr;
+}
+
+bool X11Desktop::windowManagerRuns() const
+{
+    return x_->display != nullptr && x11::windowManagerRuns(x_->display);
+}
+
 }  // namespace platform

@@ -34,6 +34,8 @@ public:
     WId activeWindow() const override;
     void placeWindow(WId window, const QRect& frame) override;
     void activateWindow(WId window) override;
+    bool reachesOtherWindows() const override;
+    bool windowManagerRuns() const override;
 
 private:
     struct Connection;

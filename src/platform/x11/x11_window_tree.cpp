@@ -243,6 +243,18 @@ void placeFrame(Display* dpy, WId window, const QRect& frame)
     XFlush(dpy);
 }
 
+bool windowManagerRuns(Display* dpy)
+{
+    ErrorTrap trap(dpy);
+    const auto check =
+        cardinals(dpy, DefaultRootWindow(dpy), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (check.empty() || check[0] == 0)
+        return false;
+    const auto self = cardinals(dpy, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK",
+                                XA_WINDOW);
+    return !trap.failed() && !self.empty() && self[0] == check[0];
+}
+
 void activate(Display* dpy, WId window)
 {
     ErrorTrap trap(dpy);

@@ -16,6 +16,9 @@ std::optional<Desktop::TopLevelWindow> describeWindow(Display* dpy, WId window);
 WId activeTopLevel(Display* dpy);
 void placeFrame(Display* dpy, WId window, const QRect& frame);
 void activate(Display* dpy, WId window);
+// A window manager runs: the root names its check window, and that window, still there,
+// names itself (a window manager that died leaves the root's property behind).
+bool windowManagerRuns(Display* dpy);
 
 // Other programs' windows may go at any moment, and Xlib's own handler ends the process on
 // the error that a vanished window causes. While one of these lives, the errors of requests

@@ -139,6 +139,19 @@ TEST_F(X11DesktopWindows, AWindowThatWentAwayIsNoneAndNoFailure)
     EXPECT_EQ(desktop.activeWindow(), 0u);
 }
 
+// A bare X server: other programs' windows are reached, but no window manager runs; a display
+// that cannot be opened reaches nothing.
+TEST_F(X11DesktopWindows, ReachesWindowsWithoutAWindowManager)
+{
+    platform::X11Desktop desktop(server_.name());
+    EXPECT_TRUE(desktop.reachesOtherWindows());
+    EXPECT_FALSE(desktop.windowManagerRuns());
+
+    platform::X11Desktop unreachable(":65000");
+    EXPECT_FALSE(unreachable.reachesOtherWindows());
+    EXPECT_FALSE(unreachable.windowManagerRuns());
+}
+
 // The same under a window manager that frames, places and activates windows itself.
 class X11DesktopUnderOpenbox : public X11DesktopWindows {
 protected:
@@ -250,6 +263,21 @@ TEST_F(X11DesktopUnderOpenbox, PlacesTheFrameAndActivatesAcrossPrograms)
             return found && found->minimised && !found->shown;
         },
         5000));
+}
+
+// A window manager that runs is seen; one that was killed leaves the root's property naming
+// its check window behind, which no longer counts.
+TEST_F(X11DesktopUnderOpenbox, SeesTheWindowManagerOnlyWhileItRuns)
+{
+    platform::X11Desktop desktop(server_.name());
+    EXPECT_TRUE(desktop.windowManagerRuns());
+
+    wm_.kill();
+    ASSERT_TRUE(wm_.waitForFinished(5000));
+    const Atom check = XInternAtom(other_, "_NET_SUPPORTING_WM_CHECK", False);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !desktop.windowManagerRuns(); }, 5000));
+    EXPECT_TRUE(hasProperty(DefaultRootWindow(other_), check));
+    EXPECT_TRUE(desktop.reachesOtherWindows());
 }
 
 }  // namespace
