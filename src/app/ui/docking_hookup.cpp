@@ -2,10 +2,12 @@
 
 #include "app/program_state.h"
 #include "app/ui/blue_window.h"
+#include "app/ui/hints.h"
 #include "app/ui/orange_window.h"
 #include "app/ui/window_menu.h"
 #include "conversion/ui/selection_pickup_timer.h"
 #include "docking/focus_moves.h"
+#include "docking/ui/unavailable_texts.h"
 #include "docking/window_events.h"
 #include "marking_list/ui/grid_modes.h"
 #include "marking_list/ui/marking_grid.h"
@@ -16,6 +18,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QToolTip>
 #include <QWindowStateChangeEvent>
 
 namespace app::ui {
@@ -131,7 +134,9 @@ void DockingHookup::startDocking()
 
 void DockingHookup::tick()
 {
-    const docking::TickPlan plan = ticker_.tick(look(), flags_);
+    const docking::TickSituation s = look();
+    noticeShowing(s);
+    const docking::TickPlan plan = ticker_.tick(s, flags_);
     if (plan.empty())
         return;
     if (docking::runTick(plan, *this) == docking::TickOutcome::StopTimer)
@@ -188,10 +193,62 @@ void DockingHookup::moveToSheet()
         return;
     const std::optional<docking::Point> to = docking::moveToSheet(
         points_, s.pointer, s.windowFrame, s.spreadsheetVisible, switchGuard_.isActive());
-    if (!to)
+    if (!to) {
+        if (!switchGuard_.isActive())
+            noticeRefusedF1();
         return;
+    }
     moveCursor(*to);
     switchGuard_.start();
+}
+
+void DockingHookup::noticeShowing(const docking::TickSituation& s)
+{
+    const bool shownBeside = state_.spreadsheet.visible && (s.orangeVisible || s.blueVisible);
+    if (notices_.tickAsks(shownBeside, s.spreadsheetVisible))
+        tell(notices_.atShowing(conditions(s.spreadsheetVisible)));
+}
+
+void DockingHookup::noticeRefusedF1()
+{
+    // Looked for afresh: between the tick's searches a window that just appeared is not
+    // known yet.
+    bool found = false;
+    if (desktop_.reachesOtherWindows()) {
+        const auto window = desktop_.findMainWindow(spreadsheetWindowClass());
+        found = window && (window->shown || window->minimised);
+    }
+    tell(notices_.atRefusedF1(conditions(found)));
+}
+
+docking::DockingConditions DockingHookup::conditions(bool spreadsheetWindowFound)
+{
+    docking::DockingConditions c;
+    c.windowAccess = desktop_.reachesOtherWindows();
+    c.windowManager = desktop_.windowManagerRuns();
+    c.spreadsheetWindowFound = spreadsheetWindowFound;
+    // A window found is a spreadsheet shown; without one the spreadsheet is asked, as the
+    // link's memory of it may be from before it was closed.
+    c.spreadsheetShown = spreadsheetWindowFound;
+    if (!c.spreadsheetShown) {
+        try {
+            c.spreadsheetShown = link_.host().isRunning() && link_.refreshVisible();
+        } catch (const sheet::SpreadsheetError&) {
+            c.spreadsheetShown = false;
+        }
+    }
+    return c;
+}
+
+void DockingHookup::tell(docking::Unavailable reason)
+{
+    QWidget* window = visibleWindow();
+    if (reason == docking::Unavailable::Nothing || window == nullptr)
+        return;
+    // A hint near the window's top, as long as hints stay, that the next key or click
+    // takes away: it informs without standing in the way.
+    QToolTip::showText(window->mapToGlobal(QPoint(10, 10)), docking::ui::unavailableText(reason),
+                       window, window->rect(), Hints::kVisibleMs);
 }
 
 void DockingHookup::onHookEvent(const platform::InputHook::Event& event)

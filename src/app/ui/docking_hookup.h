@@ -3,6 +3,7 @@
 #include "docking/docking_flags.h"
 #include "docking/docking_tick.h"
 #include "docking/tick_run.h"
+#include "docking/unavailable.h"
 #include "docking/ui/screen_reader.h"
 #include "platform/input_hook.h"
 
@@ -87,6 +88,12 @@ private:
     // desktop has not found the spreadsheet's window.
     bool dockThroughDesktop();
     void moveCursor(docking::Point device);
+    // Tells once what of the docking this desktop does not allow: when the spreadsheet is
+    // first shown beside a working window, and when F1 finds no spreadsheet to move to.
+    void noticeShowing(const docking::TickSituation& s);
+    void noticeRefusedF1();
+    docking::DockingConditions conditions(bool spreadsheetWindowFound);
+    void tell(docking::Unavailable reason);
 
     // What a tick carries out.
     void dockSpreadsheet(const docking::Rect& rect) override;
@@ -115,6 +122,7 @@ private:
     docking::FocusPoints shownPoints_;
     QPoint shownCursor_;  // where the showing put the pointer, likewise
     QTimer switchGuard_;
+    docking::UnavailableNotices notices_;
 };
 
 }  // namespace app::ui

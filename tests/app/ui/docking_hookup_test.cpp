@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,24 @@ protected:
     QAction* f1() { return orange->windowMenu().action(app::ui::WindowMenu::Item::SwitchToSheet); }
     // Where the spreadsheet docks beside the orange-mode window.
     QRect besideOrange() const { return {0, 0, left, desktop.area.height()}; }
+    // Calc shown anew beside the program, as the link sees it, and the ticks after that.
+    void showCalcAgain()
+    {
+        program.state().spreadsheet.visible = false;
+        tick();
+        program.state().spreadsheet.visible = true;
+        tick();
+    }
+    // The hint shown now, if any; it is taken away so that a next one can be seen.
+    static QString takeHint()
+    {
+        if (!QToolTip::isVisible())
+            return {};
+        const QString text = QToolTip::text();
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        return text;
+    }
 
     QTemporaryDir dir;
     testing_support::FakeDesktop desktop;
@@ -199,6 +218,56 @@ TEST_F(DockingHookupTest, SleepStopsTheDockingTimerAndWakingStartsIt)
     EXPECT_FALSE(orange->gridModes()->markerTimer().isActive());
     power.send(platform::PowerEvents::Change::Resumed);
     EXPECT_TRUE(docking.isRunning());
+}
+
+// Without a window manager the hint says once, when Calc is shown beside the program, what
+// is missing; Calc shown again, and F1, which works, say nothing more.
+TEST_F(DockingHookupTest, WithoutAWindowManagerTheHintIsGivenOnce)
+{
+    desktop.windowManager = false;
+    takeHint();
+    showCalcAgain();
+    EXPECT_EQ(takeHint(), QStringLiteral("ウィンドウマネージャーが見つからないため、ウィンドウの最小化は"
+                                         "使えません（エクセルの横付けとF1による切替は使えます）"));
+    tick();
+    showCalcAgain();
+    desktop.cursor = {left + 50, 200};
+    f1()->trigger();
+    EXPECT_EQ(desktop.cursor, QPoint(left - 10, 380));
+    EXPECT_EQ(takeHint(), QString());
+}
+
+// Where docking works, nothing is said, at a showing or at F1.
+TEST_F(DockingHookupTest, WhereDockingWorksNoHintIsGiven)
+{
+    takeHint();
+    showCalcAgain();
+    EXPECT_EQ(takeHint(), QString());
+    f1()->trigger();
+    EXPECT_EQ(takeHint(), QString());
+}
+
+// F1 with no Calc to move to says why, once; Calc's window that the desktop does not find is
+// told after a moment of looking, not at once.
+TEST_F(DockingHookupTest, F1WithoutCalcAndCalcsWindowMissingAreToldOnceEach)
+{
+    desktop.mainWindows.clear();
+    spreadsheet.visible = false;
+    program.state().spreadsheet.visible = false;
+    takeHint();
+    f1()->trigger();
+    EXPECT_EQ(takeHint(), QStringLiteral("エクセルが表示されていないため、F1による切替は使えません"));
+    f1()->trigger();
+    EXPECT_EQ(takeHint(), QString());
+
+    spreadsheet.visible = true;
+    program.state().spreadsheet.visible = true;
+    for (int i = 1; i < docking::UnavailableNotices::kMissingWindowTicks; ++i)
+        tick();
+    EXPECT_EQ(takeHint(), QString());
+    tick();
+    EXPECT_EQ(takeHint(), QStringLiteral("エクセルのウィンドウが見つからないため、"
+                                         "エクセルの横付けとマウス・F1による切替は使えません"));
 }
 
 }  // namespace

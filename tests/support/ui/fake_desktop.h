@@ -26,6 +26,8 @@ public:
     std::vector<std::pair<WId, QRect>> placements;
     std::vector<WId> activations;
     mutable int searches = 0;  // findMainWindow calls
+    bool reachesWindows = true;  // false: as on Wayland without XWayland
+    bool windowManager = true;
 
     QRect screenGeometry() const override { return screen; }
     QRect workArea() const override { return area; }
@@ -68,6 +70,8 @@ public:
         activations.push_back(window);
         active = window;
     }
+    bool reachesOtherWindows() const override { return reachesWindows; }
+    bool windowManagerRuns() const override { return windowManager; }
 };
 
 }  // namespace testing_support
