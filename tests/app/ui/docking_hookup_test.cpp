@@ -228,7 +228,7 @@ TEST_F(DockingHookupTest, WithoutAWindowManagerTheHintIsGivenOnce)
     takeHint();
     showCalcAgain();
     EXPECT_EQ(takeHint(), QStringLiteral("ウィンドウマネージャーが見つからないため、ウィンドウの最小化は"
-                                         "使えません（エクセルの横付けとF1による切替は使えます）"));
+                                         "使えません\n（エクセルの横付けとF1による切替は使えます）"));
     tick();
     showCalcAgain();
     desktop.cursor = {left + 50, 200};
@@ -266,7 +266,7 @@ TEST_F(DockingHookupTest, F1WithoutCalcAndCalcsWindowMissingAreToldOnceEach)
         tick();
     EXPECT_EQ(takeHint(), QString());
     tick();
-    EXPECT_EQ(takeHint(), QStringLiteral("エクセルのウィンドウが見つからないため、"
+    EXPECT_EQ(takeHint(), QStringLiteral("エクセルのウィンドウが見つからないため、\n"
                                          "エクセルの横付けとマウス・F1による切替は使えません"));
 }
 
