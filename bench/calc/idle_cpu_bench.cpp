@@ -40,7 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using calc_bench::ProcessGroup;
-using Window = platform::Desktop::TopLevelWindow;
+using TopLevel = platform::Desktop::TopLevelWindow;
 
 constexpr double kGoalPercent = 1.0;
 constexpr int kDefaultSeconds = 60;
@@ -276,7 +276,7 @@ private:
         return {};
     }
 
-    std::optional<Window> shown(const QString& windowClass)
+    std::optional<TopLevel> shown(const QString& windowClass)
     {
         auto window = platform::x11::findMainWindow(display_, windowClass);
         if (!window || !window->shown)
