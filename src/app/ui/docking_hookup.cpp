@@ -136,6 +136,7 @@ void DockingHookup::tick()
 {
     const docking::TickSituation s = look();
     noticeShowing(s);
+    followWindowFrame(s);
     const docking::TickPlan plan = ticker_.tick(s, flags_);
     if (plan.empty())
         return;
@@ -200,6 +201,18 @@ void DockingHookup::moveToSheet()
     }
     moveCursor(*to);
     switchGuard_.start();
+}
+
+void DockingHookup::followWindowFrame(const docking::TickSituation& s)
+{
+    if (!dockedAt_ || !s.spreadsheetVisible || s.applicationMinimised || flags_.taskbarMenu ||
+        !(s.orangeVisible || s.blueVisible))
+        return;
+    const docking::Rect rect = docking::dockingRect(s.workArea, s.windowFrame);
+    if (rect == *dockedAt_)
+        return;
+    placeSpreadsheet(rect);
+    dockedAt_ = rect;
 }
 
 void DockingHookup::noticeShowing(const docking::TickSituation& s)
@@ -337,6 +350,7 @@ void DockingHookup::minimised()
     if (!steps.spreadsheetTakesWorkArea)
         return;
     placeSpreadsheet(steps.spreadsheetRect);
+    dockedAt_.reset();
     try {
         link_.host().maximizeActiveWindow();
     } catch (const sheet::SpreadsheetError&) {
@@ -353,6 +367,7 @@ void DockingHookup::restored(QWidget& window)
     if (!steps.redock)
         return;
     placeSpreadsheet(steps.dockingRect);
+    dockedAt_ = steps.dockingRect;
     forceProgramToFront();
 }
 
@@ -368,13 +383,15 @@ bool DockingHookup::dockThroughDesktop()
     if (!s.spreadsheetVisible || reader_.spreadsheetWindow() == 0 ||
         !(s.orangeVisible || s.blueVisible))
         return false;
-    placeSpreadsheet(docking::dockingRect(s.workArea, s.windowFrame));
+    dockedAt_ = docking::dockingRect(s.workArea, s.windowFrame);
+    placeSpreadsheet(*dockedAt_);
     return true;
 }
 
 void DockingHookup::dockSpreadsheet(const docking::Rect& rect)
 {
     placeSpreadsheet(rect);
+    dockedAt_ = rect;
     link_.host().show();
 }
 

@@ -88,6 +88,10 @@ private:
     // desktop has not found the spreadsheet's window.
     bool dockThroughDesktop();
     void moveCursor(docking::Point device);
+    // The window manager frames a window after it is shown, which moves it: the spreadsheet,
+    // docked by the frameless geometry, would reach under the frame's edge. A tick that sees
+    // the working window's frame moved docks the spreadsheet docked before at the new one.
+    void followWindowFrame(const docking::TickSituation& s);
     // Tells once what of the docking this desktop does not allow: when the spreadsheet is
     // first shown beside a working window, and when F1 finds no spreadsheet to move to.
     void noticeShowing(const docking::TickSituation& s);
@@ -123,6 +127,8 @@ private:
     QPoint shownCursor_;  // where the showing put the pointer, likewise
     QTimer switchGuard_;
     docking::UnavailableNotices notices_;
+    // Where the spreadsheet was last docked; none while it has the whole work area.
+    std::optional<docking::Rect> dockedAt_;
 };
 
 }  // namespace app::ui

@@ -126,6 +126,27 @@ TEST_F(DockingHookupTest, TheKeyboardFollowsTheMouseBetweenProgramAndSheet)
     EXPECT_EQ(desktop.activations.back(), orange->winId());
 }
 
+// The window manager frames the window after it was shown, which makes its frame wider: the
+// next tick docks Calc by the new frame, without waiting for the pointer to pass over the
+// sheet, and only once.
+TEST_F(DockingHookupTest, CalcFollowsTheWindowsFrameWhenItChanges)
+{
+    desktop.cursor = {left + 40, 400};
+    tick();
+    desktop.placements.clear();
+    const int frameWidth = orange->frameGeometry().width();
+    orange->setFixedSize(orange->width() + 2, orange->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return orange->frameGeometry().width() == frameWidth + 2; },
+                                2000));
+    tick();
+    ASSERT_EQ(desktop.placements.size(), 1u);
+    EXPECT_EQ(desktop.placements.back(),
+              std::make_pair(kCalc, QRect(0, 0, desktop.area.width() - frameWidth - 2,
+                                          desktop.area.height())));
+    tick();
+    EXPECT_EQ(desktop.placements.size(), 1u);
+}
+
 // F1 sends the pointer into the sheet; a second F1 within the SwitchGuardTimer does nothing;
 // F1 inside Calc, seen by the input hook, brings it back to where it was in the program, and
 // the next F1 returns to where it was in the sheet.
