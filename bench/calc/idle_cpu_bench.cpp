@@ -221,11 +221,11 @@ public:
     ProcessGroup& velmora() { return *velmora_; }
     fs::path velmoraLog() const { return folder_ / "velmora.log"; }
 
-    // Calc's window stands left of Velmora's, its right edge at Velmora's frame. A few pixels
-    // either way still count: the window manager's frame edges are not always read alike.
+    // Calc's window stands left of Velmora's, its right edge at Velmora's frame (a pixel or
+    // two either way for rounding).
     bool docked()
     {
-        constexpr int kSlack = 8;
+        constexpr int kSlack = 2;
         const auto velmora = shown(QStringLiteral("Velmora"));
         const auto sheet = shown(QStringLiteral("libreoffice-calc"));
         return velmora && sheet &&
