@@ -153,22 +153,35 @@ constexpr long kFromPager = 2;  // EWMH source indication: the user's own reques
 
 }  // namespace
 
+namespace {
+
+// Waits for the server only while requests are still unanswered: a request that returns a
+// reply has already brought the errors of everything sent before it. The docking reads
+// windows twenty times a second, and each needless wait is a trip to the server and back.
+void syncIfPending(Display* dpy)
+{
+    if (LastKnownRequestProcessed(dpy) + 1 != NextRequest(dpy))
+        XSync(dpy, False);
+}
+
+}  // namespace
+
 ErrorTrap::ErrorTrap(Display* dpy) : dpy_(dpy)
 {
-    XSync(dpy_, False);
+    syncIfPending(dpy_);
     trappedErrors = 0;
     previous_ = XSetErrorHandler(noteError);
 }
 
 ErrorTrap::~ErrorTrap()
 {
-    XSync(dpy_, False);
+    syncIfPending(dpy_);
     XSetErrorHandler(previous_);
 }
 
 bool ErrorTrap::failed()
 {
-    XSync(dpy_, False);
+    syncIfPending(dpy_);
     return trappedErrors > 0;
 }
 
@@ -191,14 +204,28 @@ std::optional<Desktop::TopLevelWindow> describeWindow(Display* dpy, WId window)
 
 WId activeTopLevel(Display* dpy)
 {
-    ErrorTrap trap(dpy);
     const Window root = DefaultRootWindow(dpy);
-    if (hasWindowManager(dpy)) {
-        const auto active = cardinals(dpy, root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
-        return active.empty() ? 0 : active[0];
+    // The window manager names the active window on the root, which never goes away: one
+    // read, no trap.
+    if (const Atom property = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", True); property != 0) {
+        Atom actual = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(dpy, root, property, 0, 1, False, XA_WINDOW, &actual, &format,
+                               &count, &after, &data) == Success &&
+            data != nullptr) {
+            const WId active =
+                format == 32 && count == 1 ? *reinterpret_cast<const unsigned long*>(data) : 0;
+            XFree(data);
+            if (actual == XA_WINDOW)
+                return active;  // only a window manager sets it
+        }
     }
     // Without a window manager the keyboard's window is the top-level window or one inside
     // it: climb to the child of the root.
+    ErrorTrap trap(dpy);
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(dpy, &focus, &revert);
