@@ -6,10 +6,25 @@
 
 namespace platform {
 
+QtClipboard::QtClipboard()
+{
+    // Any program's copy, this one's included, makes the next question go to the clipboard.
+    changes_ = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
+                                [this] { hasText_.reset(); });
+}
+
+QtClipboard::~QtClipboard()
+{
+    QObject::disconnect(changes_);
+}
+
 bool QtClipboard::hasText() const
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data != nullptr && data->hasText();
+    if (!hasText_) {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        hasText_ = data != nullptr && data->hasText();
+    }
+    return *hasText_;
 }
 
 QString QtClipboard::text() const
@@ -19,11 +34,13 @@ QString QtClipboard::text() const
 
 void QtClipboard::setText(const QString& text)
 {
+    hasText_.reset();
     QGuiApplication::clipboard()->setText(text);
 }
 
 void QtClipboard::clear()
 {
+    hasText_.reset();
     QGuiApplication::clipboard()->clear();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,19 @@ TEST(QtClipboardTest, TextRoundTrip)
     EXPECT_TRUE(clipboard.hasText());
     EXPECT_EQ(clipboard.text(), QStringLiteral("A\t線番\r\n"));
     clipboard.clear();
+    EXPECT_FALSE(clipboard.hasText());
+}
+
+// The answer is kept between questions, yet a copy made elsewhere (another program, or this
+// one past the service) is seen at once.
+TEST(QtClipboardTest, SeesACopyMadeElsewhere)
+{
+    platform::QtClipboard clipboard;
+    clipboard.clear();
+    ASSERT_FALSE(clipboard.hasText());
+    QGuiApplication::clipboard()->setText(QStringLiteral("X1"));
+    EXPECT_TRUE(clipboard.hasText());
+    QGuiApplication::clipboard()->clear();
     EXPECT_FALSE(clipboard.hasText());
 }
 
