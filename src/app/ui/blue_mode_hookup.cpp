@@ -15,6 +15,7 @@
 #include "conversion/ui/full_width_commands.h"
 #include "conversion/ui/run_buttons.h"
 #include "conversion/ui/selection_pickup_timer.h"
+#include "conversion/ui/settings_set_panel.h"
 #include "conversion/ui/settings_sets_view.h"
 #include "conversion/ui/wait_cursor.h"
 #include "ctk/ui/ctk_commands.h"
@@ -26,6 +27,7 @@
 #include "sheet/ui/workbook_box.h"
 #include "sheet/ui/workbook_commands.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace app::ui {
@@ -76,6 +78,14 @@ BlueModeHookup::BlueModeHookup(BlueWindow& window, ProgramState& state,
             last = marking;
         if (last)
             last->setFocus(Qt::OtherFocusReason);
+    };
+    // A table chosen goes on to the conversion once set 1 names its first column.
+    moves.afterTableChoice = [&window, &runButtons] {
+        const QLineEdit* column1 = window.sets()->panel(1)->box(conversion::SetField::Column1);
+        if (column1->text().isEmpty())
+            window.focusHome();
+        else
+            runButtons.conversionButton()->setFocus(Qt::OtherFocusReason);
     };
     ctk.tableControls()->setFocusMoves(std::move(moves));
 

@@ -274,7 +274,7 @@ void TableControls::selectTable(int index)
     workLengthCheck_->setChecked(false);  // each runs its switch-off when it was checked
     feedCheck_->setChecked(false);
     updateFeedVisibility();
-    returnFocus();
+    moveFocus(focusMoves_.afterTableChoice);
 }
 
 void TableControls::takeOver(int index)

@@ -48,10 +48,12 @@ public:
     // The window's focus home (the orange generator, the blue set 1), where the selector
     // passes the focus and where Enter leaves it unless a move below is set.
     void setReturnFocus(std::function<void()> returnFocus);
-    // Where Enter leaves the focus after the work-length box and after a computed correction.
+    // Where Enter leaves the focus after the work-length box and after a computed correction,
+    // and where a table chosen in the selector leaves it.
     struct FocusMoves {
         std::function<void()> afterWorkLength;
         std::function<void()> afterCorrection;
+        std::function<void()> afterTableChoice;
     };
     void setFocusMoves(FocusMoves moves);
 

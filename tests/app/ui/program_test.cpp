@@ -343,6 +343,32 @@ TEST_F(ProgramTest, WorkLengthAndFeedCorrectionGoAlongWithShiftF1)
     EXPECT_EQ(blueTable.applied()->line(19), "Hosei=100");
 }
 
+// A table chosen in the blue window leaves the focus in set 1's first column box while that
+// is empty, and on the conversion button once it names a column.
+TEST_F(ProgramTest, ATableChosenInBlueModeGoesOnToTheConversionOnceAColumnIsNamed)
+{
+    giveTableFile();
+    app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
+                             services());
+    program.start();
+    program.orangeWindow()->windowMenu().action(app::ui::WindowMenu::Item::BlueMode)->trigger();
+    app::ui::BlueWindow& blue = *program.blueWindow();
+    QApplication::setActiveWindow(&blue);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&blue));
+    ctk::ui::TableControls& table = *blue.ctkPanel()->tableControls();
+    QLineEdit* column1 = blue.sets()->panel(1)->box(conversion::SetField::Column1);
+
+    table.workLengthCheck()->setChecked(true);  // the focus elsewhere
+    table.selectTable(2);
+    EXPECT_EQ(QApplication::focusWidget(), column1);
+
+    column1->setText(QStringLiteral("C"));
+    table.workLengthCheck()->setChecked(true);
+    table.selectTable(3);
+    EXPECT_EQ(QApplication::focusWidget(),
+              blue.runButtons()->button(conversion::ui::RunButtons::Button::First));
+}
+
 // In blue mode a run over full-width cells shows set 1's "全角検索" and "半角変換"; the
 // search lists the cell, the conversion writes it half-width into the sheet and the orange
 // list, and another active sheet hides the list of found cells.

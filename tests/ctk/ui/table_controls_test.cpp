@@ -78,7 +78,10 @@ protected:
             window.layout()->addWidget(button);
             button->show();
         }
-        controls.setFocusMoves({[this] { conversion.setFocus(); }, [this] { marking.setFocus(); }});
+        ctk::ui::TableControls::FocusMoves moves;
+        moves.afterWorkLength = [this] { conversion.setFocus(); };
+        moves.afterCorrection = [this] { marking.setFocus(); };
+        controls.setFocusMoves(std::move(moves));
     }
 
     QPushButton conversion{QStringLiteral("新規 変換")};
