@@ -73,9 +73,10 @@ int readTableOptions(const std::string& command, const Arguments& args,
     conditions.fill(tables->records, index, destination);
     const auto& record = tables->records[static_cast<size_t>(ctk::appliedRecordIndex(index))];
     if (const auto* length = args.value("work-length")) {
-        if (length->empty() || length->size() > 5 ||
-            !std::all_of(length->begin(), length->end(), ctk::isDecimalBoxChar)) {
-            complain(command + ": --work-length takes up to 5 digits and points");
+        if (length->size() > 5 ||
+            !std::all_of(length->begin(), length->end(), ctk::isDecimalBoxChar) ||
+            !ctk::readNumber(*length)) {
+            complain(command + ": --work-length takes a number of up to 5 digits and one point");
             return kExitUsage;
         }
         ctk::applyWorkLength(conditions, *length, record.workLength());

@@ -136,6 +136,13 @@ TEST(CliCtk, AdjustmentsReachTheConditionLines)
                             "A1\t5\t\n");
     EXPECT_EQ(out.status, 1);
     EXPECT_EQ(out.err, "送り補正の範囲を超えています（長さ設定を変更してください）\n");
+
+    // A work length that is no number would reach the marker as written.
+    const auto noNumber = runCli({"ctk", "--table-file", fixture("tables20.sp3"), "--table",
+                                  "2", "--work-length", "1.2.3"},
+                                 "A1\t5\t\n");
+    EXPECT_EQ(noNumber.status, 2);
+    EXPECT_NE(noNumber.err.find("--work-length takes a number"), std::string::npos) << noNumber.err;
 }
 
 TEST_F(CliFiles, CtkFileImportsBackAndBadFilesAreRefused)

@@ -82,6 +82,8 @@ TEST(WorkLength, AppliesOnlyANewNonEmptyValue)
     conditions.fill(twentyTables(), 0, "");
     EXPECT_FALSE(ctk::applyWorkLength(conditions, "", "30"));
     EXPECT_FALSE(ctk::applyWorkLength(conditions, "30", "30"));
+    for (const char* noNumber : {"1.2.3", ".", ".."})
+        EXPECT_FALSE(ctk::applyWorkLength(conditions, noNumber, "30")) << noNumber;
     EXPECT_EQ(conditions.line(9), "WorkLength=30");
     EXPECT_TRUE(ctk::applyWorkLength(conditions, "1200", "30"));
     EXPECT_EQ(conditions.line(9), "WorkLength=1200");

@@ -387,7 +387,8 @@ void TableControls::workLengthEnter()
 void TableControls::workLengthLeft()
 {
     applyWorkLengthBox();
-    if (workLengthBox_->text().isEmpty())
+    // The box shows what the files get: a text that is no number is not applied either.
+    if (!readNumber(boxText(workLengthBox_)))
         workLengthBox_->setText(QString::fromStdString(tableWorkLength_));
 }
 

@@ -373,11 +373,17 @@ TEST_F(BlueTableControlsTest, KeyReleaseEmptiesUnreadableNumbers)
     }
 }
 
+// The orange box keeps what was typed until it is left; a text that is no number is then
+// neither applied nor left standing: the table's work length comes back.
 TEST_F(TableControlsTest, OrangeBoxesKeepWhatWasTypedUntilLeft)
 {
     controls.workLengthCheck()->setChecked(true);
     QTest::keyClicks(controls.workLengthBox(), QStringLiteral("1.2.3"));
     EXPECT_EQ(controls.workLengthBox()->text(), QStringLiteral("1.2.3"));
+    generator.setFocus();
+    EXPECT_EQ(controls.workLengthBox()->text(), QStringLiteral("30"));
+    EXPECT_EQ(conditions().line(9), "WorkLength=30");
+    EXPECT_EQ(conditions().line(43), "WorkLength=30");
 }
 
 // Enter moves the blue focus on: the work length to the run button, a computed correction to
