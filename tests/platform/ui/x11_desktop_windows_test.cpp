@@ -1,6 +1,6 @@
 #include "platform/x11/x11_desktop.h"
 
-#include "support/ui/private_x_server.h"
+#include "support/ui/other_program_on_xvfb.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -18,21 +18,8 @@ namespace {
 using platform::Desktop;
 
 // Another program's windows on a display of the test's own, made with plain Xlib.
-class X11DesktopWindows : public ::testing::Test {
+class X11DesktopWindows : public testing_support::OtherProgramOnXvfb {
 protected:
-    void SetUp() override
-    {
-        if (server_.name() == nullptr)
-            GTEST_SKIP() << "Xvfb is not available";
-        other_ = XOpenDisplay(server_.name());
-        ASSERT_NE(other_, nullptr);
-    }
-    void TearDown() override
-    {
-        if (other_ != nullptr)
-            XCloseDisplay(other_);
-    }
-
     Window makeWindow(const char* windowClass, QRect geometry, Window owner = 0, bool map = true)
     {
         const Window w = XCreateSimpleWindow(other_, DefaultRootWindow(other_), geometry.x(),
@@ -55,8 +42,6 @@ protected:
         return {a.x, a.y, a.width, a.height};
     }
 
-    testing_support::PrivateXServer server_;
-    Display* other_ = nullptr;
 };
 
 TEST_F(X11DesktopWindows, FindsTheTopmostMainWindowOfAClass)

@@ -1,6 +1,6 @@
 #include "platform/x11/x11_input_hook.h"
 
-#include "support/ui/private_x_server.h"
+#include "support/ui/other_program_on_xvfb.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -64,21 +64,8 @@ TEST(X11InputHook, WithoutADisplayNothingIsInstalled)
 }
 
 // Another program's input on a display of the test's own, made with XTest.
-class X11InputHookOnXvfb : public ::testing::Test {
+class X11InputHookOnXvfb : public testing_support::OtherProgramOnXvfb {
 protected:
-    void SetUp() override
-    {
-        if (server_.name() == nullptr)
-            GTEST_SKIP() << "Xvfb is not available";
-        other_ = XOpenDisplay(server_.name());
-        ASSERT_NE(other_, nullptr);
-    }
-    void TearDown() override
-    {
-        if (other_ != nullptr)
-            XCloseDisplay(other_);
-    }
-
     void move(int x, int y)
     {
         XTestFakeMotionEvent(other_, -1, x, y, CurrentTime);
@@ -98,8 +85,6 @@ protected:
         XSync(other_, False);
     }
 
-    testing_support::PrivateXServer server_;
-    Display* other_ = nullptr;
 };
 
 TEST_F(X11InputHookOnXvfb, SeesOtherProgramsInputInOrderUntilRemoved)
