@@ -3,6 +3,7 @@
 #include "app/ui/messages.h"
 #include "app/ui/right_edge_placer.h"
 #include "app/ui/window_menu.h"
+#include "app/ui/working_window_look.h"
 #include "conversion/sets_layout.h"
 #include "conversion/ui/run_buttons.h"
 #include "conversion/ui/settings_sets_view.h"
@@ -52,11 +53,6 @@ public:
     QSize minimumSizeHint() const override { return {widget()->sizeHint().width(), 0}; }
 };
 
-QString hintCaption(bool on)
-{
-    return on ? QStringLiteral("ヒント\n消去") : QStringLiteral("ヒント\n表示");
-}
-
 }  // namespace
 
 BlueWindow::BlueWindow(sheet::SpreadsheetHost& host, platform::Desktop& desktop,
@@ -68,18 +64,11 @@ BlueWindow::BlueWindow(sheet::SpreadsheetHost& host, platform::Desktop& desktop,
       runButtons_(new conversion::ui::RunButtons(this)),
       ctkPanel_(new ctk::ui::CtkPanel(this)),
       workbookBox_(new sheet::ui::WorkbookBox(sheet::ui::WorkbookBox::Kind::Blue, this)),
-      hintButton_(new QPushButton(hintCaption(false), this)),
+      hintButton_(new QPushButton(hintButtonCaption(false), this)),
       orangeModeButton_(new QPushButton(QStringLiteral("オレンジモード"), this)),
       windowMenu_(new BlueWindowMenu(this))
 {
-    setWindowTitle(caption());
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour());
-    setPalette(p);
-    setAutoFillBackground(true);
-    QFont windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
-    windowFont.setPixelSize(12);
-    setFont(windowFont);
+    dressWorkingWindow(*this, caption(), colour());
     hintButton_->setAccessibleName(QStringLiteral("ヒント"));
     orangeModeButton_->setAccessibleName(orangeModeButton_->text());
     orangeModeButton_->setToolTip(orangeModeHint(false));
@@ -139,7 +128,7 @@ int BlueWindow::blueWindowRightMargin()
 
 void BlueWindow::showHintsOn(bool on)
 {
-    hintButton_->setText(hintCaption(on));
+    hintButton_->setText(hintButtonCaption(on));
     orangeModeButton_->setToolTip(orangeModeHint(on));
 }
 

@@ -3,6 +3,7 @@
 #include "app/ui/hints.h"
 #include "app/ui/messages.h"
 #include "app/ui/window_menu.h"
+#include "app/ui/working_window_look.h"
 #include "app/ui/right_edge_placer.h"
 #include "ctk/ui/ctk_commands.h"
 #include "ctk/ui/ctk_panel.h"
@@ -46,11 +47,6 @@ using marking_list::GridMode;
 
 namespace {
 
-QString hintCaption(bool on)
-{
-    return on ? QStringLiteral("ヒント\n消去") : QStringLiteral("ヒント\n表示");
-}
-
 // A control under the pointer keeps the window menu away; panels and labels do not.
 bool isControl(const QWidget* w)
 {
@@ -77,14 +73,7 @@ OrangeWindow::OrangeWindow(ProgramState& state, settings::ui::SettingsStore& sto
       services_(services),
       hints_(hints)
 {
-    setWindowTitle(messages::windowCaption());
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour());
-    setPalette(p);
-    setAutoFillBackground(true);
-    QFont windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
-    windowFont.setPixelSize(12);
-    setFont(windowFont);
+    dressWorkingWindow(*this, messages::windowCaption(), colour());
 
     // The state a new window starts from.
     state_.document.list.clear();
@@ -181,7 +170,7 @@ void OrangeWindow::buildFrame()
     blueModeButton_ = new QPushButton(QStringLiteral("ブルーモード"), this);
     blueModeButton_->setToolTip(QStringLiteral("ブルーモードに切替えます　(ショートカットShift+ F1)"));
     blueModeButton_->setEnabled(false);  // until the mode switch is joined
-    hintButton_ = new QPushButton(hintCaption(false), this);
+    hintButton_ = new QPushButton(hintButtonCaption(false), this);
     closeButton_ = new QPushButton(QStringLiteral("閉じる"), this);
     for (QPushButton* b : {blueModeButton_, hintButton_, closeButton_})
         b->setFocusPolicy(Qt::NoFocus);
@@ -192,8 +181,8 @@ void OrangeWindow::buildFrame()
             Q_EMIT generatorFocusWanted();
         });
         connect(hints_, &Hints::toggled, this,
-                [this](bool on) { hintButton_->setText(hintCaption(on)); });
-        hintButton_->setText(hintCaption(hints_->isOn()));
+                [this](bool on) { hintButton_->setText(hintButtonCaption(on)); });
+        hintButton_->setText(hintButtonCaption(hints_->isOn()));
     } else {
         hintButton_->setEnabled(false);
     }
