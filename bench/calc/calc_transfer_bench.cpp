@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -76,10 +75,10 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    char dir[] = "/tmp/velmora-bench-XXXXXX";
-    if (!mkdtemp(dir))
+    const calc_bench::ScratchDir dir;
+    if (dir.path().empty())
         return 1;
-    calc::CalcHost::Options options = calc_bench::officeOptions(dir);
+    calc::CalcHost::Options options = calc_bench::officeOptions(dir.path());
 
     marking_list::MarkingList markingList;
     markingList.setLayout(marking_list::CountBoxMode::ThreeBox);
@@ -109,17 +108,9 @@ int main(int argc, char** argv)
                 status = 1;
             }
         }
-        try {
-            calcHost.closeActiveWorkbook();
-            calcHost.quit();
-        } catch (const sheet::SpreadsheetError&) {
-        }
-        if (auto* office = calcHost.ownOffice(); office && !office->waitForExit(5000))
-            office->kill();
+        calc_bench::endOffice(calcHost, calc_bench::OfficeEnd::Quit);
         host = nullptr;
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     benchmark::Shutdown();
     return status;
 }

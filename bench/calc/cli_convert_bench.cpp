@@ -105,17 +105,17 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    char dir[] = "/tmp/velmora-bench-XXXXXX";
-    if (!mkdtemp(dir))
+    const calc_bench::ScratchDir dir;
+    if (dir.path().empty())
         return 1;
     int status = 0;
-    if (!makeWorkbook(dir)) {
+    if (!makeWorkbook(dir.path())) {
         std::fprintf(stderr, "the office did not write the workbook\n");
         status = 1;
     }
-    workbook = fs::path(dir) / "wires.xlsx";
+    workbook = fs::path(dir.path()) / "wires.xlsx";
 
-    calc::CalcHost::Options options = calc_bench::officeOptions(dir);
+    calc::CalcHost::Options options = calc_bench::officeOptions(dir.path());
     if (status == 0) {
         calc::CalcHost calcHost(options);
         host = &calcHost;
@@ -130,17 +130,9 @@ int main(int argc, char** argv)
             std::printf("convert of %d rows: %.0f ms with the office's start and end, "
                         "%.1f ms for the run in an open office\n",
                         kRows, secondsPerRun["command"] * 1000, secondsPerRun["run"] * 1000);
-        try {
-            calcHost.closeActiveWorkbook();
-            calcHost.quit();
-        } catch (const sheet::SpreadsheetError&) {
-        }
-        if (auto* office = calcHost.ownOffice(); office && !office->waitForExit(5000))
-            office->kill();
+        calc_bench::endOffice(calcHost, calc_bench::OfficeEnd::Quit);
         host = nullptr;
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
     benchmark::Shutdown();
     return status;
 }

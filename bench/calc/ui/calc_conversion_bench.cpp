@@ -38,7 +38,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -179,11 +178,11 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    char dir[] = "/tmp/velmora-bench-XXXXXX";
-    if (!mkdtemp(dir))
+    const calc_bench::ScratchDir dir;
+    if (dir.path().empty())
         return 1;
     // As the program has it: events queued to the UI thread, calls waited for while painting.
-    calc::CalcHost::Options options = calc_bench::officeOptions(dir);
+    calc::CalcHost::Options options = calc_bench::officeOptions(dir.path());
     options.post = sheet::ui::queuedOnUiThread(&app);
     options.whileWaiting = sheet::ui::paintWithoutInput();
 
@@ -227,14 +226,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "spreadsheet failed: %s\n", e.what());
             status = 1;
         }
-        // The workbook stays unsaved: the office is ended without asking.
-        calcHost.detach();
-        if (auto* office = calcHost.ownOffice())
-            office->kill();
+        // The workbook stays unsaved.
+        calc_bench::endOffice(calcHost, calc_bench::OfficeEnd::Discard);
         host = nullptr;
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     benchmark::Shutdown();
     return status;
 }

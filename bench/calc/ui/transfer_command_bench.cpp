@@ -36,7 +36,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -261,10 +260,10 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    char dir[] = "/tmp/velmora-bench-XXXXXX";
-    if (!mkdtemp(dir))
+    const calc_bench::ScratchDir dir;
+    if (dir.path().empty())
         return 1;
-    calc::CalcHost::Options options = calc_bench::officeOptions(dir, !visibleOffice);
+    calc::CalcHost::Options options = calc_bench::officeOptions(dir.path(), !visibleOffice);
     options.post = sheet::ui::queuedOnUiThread(&app);
     options.whileWaiting = sheet::ui::paintWithoutInput();
 
@@ -295,14 +294,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "spreadsheet failed: %s\n", e.what());
             status = 1;
         }
-        // The workbooks stay unsaved: the office is ended without asking.
-        calcHost.detach();
-        if (auto* office = calcHost.ownOffice())
-            office->kill();
+        // The workbooks stay unsaved.
+        calc_bench::endOffice(calcHost, calc_bench::OfficeEnd::Discard);
         host = nullptr;
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     benchmark::Shutdown();
     return status;
 }
