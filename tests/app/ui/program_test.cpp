@@ -54,6 +54,11 @@ using F = generator::PanelField;
 class ProgramTest : public ::testing::Test {
 protected:
     app::ui::Services services() { return {desktop, dialogs, clipboard, shell, spreadsheet}; }
+    // The program's files beside it, in the test's own folder.
+    app::FileLocations locations() const
+    {
+        return app::FileLocations::besideProgram(dir.path().toStdString());
+    }
     // The marker's table file of twenty tables beside the program.
     void giveTableFile()
     {
@@ -74,8 +79,7 @@ protected:
 // saves the rows as a CTK file, and the window's close ends the program.
 TEST_F(ProgramTest, ARangeTypedConfirmedAndSavedWithF8)
 {
-    app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
-                             services());
+    app::ui::Program program(locations(), services());
     QSignalSpy finished(&program, &app::ui::Program::finished);
     program.start();
     app::ui::OrangeWindow* window = program.orangeWindow();
@@ -137,8 +141,7 @@ TEST_F(ProgramTest, TableFilesThatHoldNoTableAreToldOnceWithTheReason)
         QFile::remove(tables);
         c.make();
         dialogs.informed.clear();
-        app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
-                                 services());
+        app::ui::Program program(locations(), services());
         program.start();
         for (ctk::ui::CtkPanel* panel :
              {program.orangeWindow()->ctkPanel(), program.blueWindow()->ctkPanel()}) {
@@ -157,8 +160,7 @@ TEST_F(ProgramTest, TableFilesThatHoldNoTableAreToldOnceWithTheReason)
 TEST_F(ProgramTest, SwitchingToBlueModeAndBack)
 {
     giveTableFile();
-    app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
-                             services());
+    app::ui::Program program(locations(), services());
     program.start();
     app::ui::OrangeWindow& orange = *program.orangeWindow();
     app::ui::BlueWindow& blue = *program.blueWindow();
@@ -227,8 +229,7 @@ TEST_F(ProgramTest, WorkLengthAndFeedCorrectionGoAlongWithShiftF1)
     spreadsheet = testing_support::FakeSpreadsheetHost();
     spreadsheet.activeSheet().cells[{1, 3}] = "X1";
     giveTableFile();
-    app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
-                             services());
+    app::ui::Program program(locations(), services());
     program.start();
     app::ui::OrangeWindow& orange = *program.orangeWindow();
     app::ui::BlueWindow& blue = *program.blueWindow();
@@ -348,8 +349,7 @@ TEST_F(ProgramTest, WorkLengthAndFeedCorrectionGoAlongWithShiftF1)
 TEST_F(ProgramTest, ATableChosenInBlueModeGoesOnToTheConversionOnceAColumnIsNamed)
 {
     giveTableFile();
-    app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
-                             services());
+    app::ui::Program program(locations(), services());
     program.start();
     program.orangeWindow()->windowMenu().action(app::ui::WindowMenu::Item::BlueMode)->trigger();
     app::ui::BlueWindow& blue = *program.blueWindow();
@@ -378,8 +378,7 @@ TEST_F(ProgramTest, FullWidthCellsFoundAndConvertedInBlueMode)
     auto& cells = spreadsheet.activeSheet().cells;  // (row, column)
     cells[{1, 3}] = "X1";
     cells[{2, 3}] = sj("Ｘ２");
-    app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
-                             services());
+    app::ui::Program program(locations(), services());
     program.start();
     program.orangeWindow()->windowMenu().action(app::ui::WindowMenu::Item::BlueMode)->trigger();
     app::ui::BlueWindow& blue = *program.blueWindow();
@@ -418,8 +417,7 @@ TEST_F(ProgramTest, FullWidthCellsFoundAndConvertedInBlueMode)
 TEST_F(ProgramTest, TheOrangeModeHintShowsAlsoWithHintsOff)
 {
     app::ui::Hints hints(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    app::ui::Program program(app::FileLocations::besideProgram(dir.path().toStdString()),
-                             services(), &hints);
+    app::ui::Program program(locations(), services(), &hints);
     program.start();
     program.orangeWindow()->windowMenu().action(app::ui::WindowMenu::Item::BlueMode)->trigger();
     app::ui::BlueWindow& blue = *program.blueWindow();
