@@ -10,6 +10,7 @@
 #include "platform/qt/event_filters.h"
 #include "text/ui/editing_colour.h"
 #include "text/ui/qt_text.h"
+#include "text/ui/typed_key.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -97,17 +98,6 @@ const char* hintFor(M mode, F field)
 
 constexpr std::array kMainFields{F::Column1, F::Column2,  F::Column3, F::Column4,
                                  F::RowStart, F::RowEnd, F::Count,   F::Numbering};
-
-// A key press that types a character (not a command or a control key).
-bool typesText(const QKeyEvent* key)
-{
-    const QString t = key->text();
-    if (t.isEmpty())
-        return false;
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    return t[0].isPrint() || t[0].unicode() >= 0x80;
-}
 
 }  // namespace
 
@@ -434,7 +424,7 @@ bool SettingsSetPanel::keyPress(SetField field, QKeyEvent* key)
             focusBox(*back);
         return true;
     }
-    if (!typesText(key))
+    if (!text::ui::typesText(key))
         return false;
     const KeyRule rule = keyRule(mode_, field);
     if (rule == KeyRule::Any || SetBoxValidator::accepted(rule, key->text()))

@@ -6,6 +6,7 @@
 #include "generator/ui/generator_panel_parts.h"
 #include "text/marks.h"
 #include "text/ui/qt_text.h"
+#include "text/ui/typed_key.h"
 
 #include <QCheckBox>
 #include <QInputMethodEvent>
@@ -126,7 +127,7 @@ bool GeneratorPanel::keyPress(PanelField f, QKeyEvent* key)
         quickCount(k == Qt::Key_0 ? 10 : k - Qt::Key_0);
         return true;
     }
-    if (!typesText(key))
+    if (!text::ui::typesText(key))
         return false;
     const QString typed = key->text();
     if (isWireText(f))
@@ -215,7 +216,7 @@ void GeneratorPanel::keyRelease(PanelField f, QKeyEvent* key)
         return;
     }
     if (isWireText(f)) {
-        if (typesText(key) || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+        if (text::ui::typesText(key) || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
             afterWireTextKey(f);
         updateWireInputMethod();
         return;

@@ -54,15 +54,4 @@ inline bool isDigitKey(const QString& t)
     return t.size() == 1 && t[0] >= u'0' && t[0] <= u'9';
 }
 
-// A key press that types a character (not a command or a control key).
-inline bool typesText(const QKeyEvent* key)
-{
-    const QString t = key->text();
-    if (t.isEmpty())
-        return false;
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    return t[0].isPrint() || t[0].unicode() >= 0x80;
-}
-
 }  // namespace generator::panel_parts

@@ -3,6 +3,7 @@
 #include "conversion/ui/settings_set_panel.h"
 #include "conversion/ui/settings_sets_view.h"
 #include "support/fake_spreadsheet_host.h"
+#include "support/ui/keyboard_typing.h"
 #include "support/ui/scripted_dialogs.h"
 
 #include <QApplication>
@@ -49,17 +50,7 @@ protected:
     }
 
     // Types into the focused box as a keyboard would.
-    static void type(const QString& s)
-    {
-        for (const QChar ch : s) {
-            QWidget* target = QApplication::focusWidget();
-            if (ch.unicode() < 0x80)
-                QTest::keyClick(target, ch.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch),
-                                    Qt::NoModifier);
-        }
-    }
+    static void type(const QString& s) { testing_support::typeIntoFocus(s); }
 
     static void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
 

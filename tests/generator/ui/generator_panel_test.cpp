@@ -2,6 +2,7 @@
 
 #include "app/program_state.h"
 #include "support/cp932_literals.h"
+#include "support/ui/keyboard_typing.h"
 #include "support/ui/scripted_dialogs.h"
 
 #include <QApplication>
@@ -49,19 +50,8 @@ protected:
         ASSERT_TRUE(f(which)->hasFocus());
     }
 
-    // Types into the focused field as a keyboard would; Japanese goes through key events
-    // carrying the text, one character at a time.
-    void type(const QString& s)
-    {
-        for (const QChar ch : s) {
-            QWidget* target = QApplication::focusWidget();
-            if (ch.unicode() < 0x80)
-                QTest::keyClick(target, ch.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch),
-                                    Qt::NoModifier);
-        }
-    }
+    // Types into the focused box as a keyboard would.
+    static void type(const QString& s) { testing_support::typeIntoFocus(s); }
 
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
