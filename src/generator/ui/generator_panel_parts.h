@@ -5,7 +5,6 @@
 #include "generator/ui/generator_panel.h"
 
 #include <QColor>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
 
