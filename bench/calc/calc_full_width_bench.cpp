@@ -11,6 +11,7 @@
 #include "conversion/list_copy.h"
 #include "bench_office.h"
 #include "fastest_runs.h"
+#include "wire_list_set.h"
 #include "marking_list/marking_list.h"
 #include "text/cp932.h"
 
@@ -48,21 +49,10 @@ void fillSheet()
     host->pasteBlockText({1, 1}, sheetRows(), {false, true, false});
 }
 
-conversion::SettingsSet wireSet()
-{
-    conversion::SettingsSet set;
-    set.column1 = "A";
-    set.count = "B";
-    set.numbering = "C";
-    set.rowStart = "1";
-    set.rowEnd = std::to_string(kRows);
-    return set;
-}
-
 // The state a run leaves, with the result in the orange list.
 void runOnce(conversion::ConversionState& state, marking_list::MarkingList& list)
 {
-    const conversion::SettingsSet sets[] = {wireSet()};
+    const conversion::SettingsSet sets[] = {calc_bench::wireListSet(kRows)};
     if (!conversion::runConversion(*host, state, sets, conversion::RunKind::New, false)
              .finished() ||
         !state.setFullWidth[0])

@@ -6,6 +6,7 @@
 #include "calc/calc_host.h"
 #include "bench_office.h"
 #include "fastest_runs.h"
+#include "wire_list_set.h"
 #include "conversion/conversion_run.h"
 
 #include <benchmark/benchmark.h>
@@ -30,17 +31,6 @@ fs::path workbook;
 using calc_bench::secondsPerRun;
 using calc_bench::timed;
 
-conversion::SettingsSet wireSet()
-{
-    conversion::SettingsSet set;
-    set.column1 = "A";
-    set.count = "B";
-    set.numbering = "C";
-    set.rowStart = "1";
-    set.rowEnd = std::to_string(kRows);
-    return set;
-}
-
 // The command as a script runs it, its lines going nowhere.
 void BM_ConvertCommand(benchmark::State& state)
 {
@@ -64,7 +54,7 @@ void BM_ConvertCommand(benchmark::State& state)
 
 void BM_RunInOpenOffice(benchmark::State& state)
 {
-    const conversion::SettingsSet sets[] = {wireSet()};
+    const conversion::SettingsSet sets[] = {calc_bench::wireListSet(kRows)};
     timed(state, "run", [&] {
         conversion::ConversionState result;
         const auto report =

@@ -22,6 +22,7 @@
 #include "conversion/ui/settings_sets_view.h"
 #include "bench_office.h"
 #include "fastest_runs.h"
+#include "wire_list_set.h"
 #include "marking_list/marking_list.h"
 #include "platform/dialogs.h"
 #include "sheet/ui/ui_thread_bridge.h"
@@ -68,24 +69,13 @@ public:
 };
 YesDialogs* dialogs = nullptr;
 
-conversion::SettingsSet wireSet()
-{
-    conversion::SettingsSet set;
-    set.column1 = "A";
-    set.count = "B";
-    set.numbering = "C";
-    set.rowStart = "1";
-    set.rowEnd = std::to_string(kRows);
-    return set;
-}
-
 // Row 10 holds the numbers 2 and 10, which must come back as their digits.
 constexpr const char* kRowTen = "W1010\t2\t10";
 
 void BM_ConversionCommand(benchmark::State& state)
 {
     app::ui::BlueWindow& blue = *program->blueWindow();
-    blue.sets()->panel(1)->showSettings(wireSet());
+    blue.sets()->panel(1)->showSettings(calc_bench::wireListSet(kRows));
     QAction* f9 = blue.windowMenu().action(app::ui::BlueWindowMenu::Item::ConvertNew);
     const marking_list::MarkingList& list = program->state().document.list;
     timed(state, "command", [&] {
@@ -105,7 +95,7 @@ void BM_ConversionCommand(benchmark::State& state)
 
 void BM_ConversionRun(benchmark::State& state)
 {
-    const conversion::SettingsSet sets[] = {wireSet()};
+    const conversion::SettingsSet sets[] = {calc_bench::wireListSet(kRows)};
     timed(state, "run", [&] {
         conversion::ConversionState result;
         marking_list::MarkingList list;
@@ -131,7 +121,7 @@ public:
 
 void BM_ConversionCellByCell(benchmark::State& state)
 {
-    const auto check = conversion::checkSet(wireSet(), false);
+    const auto check = conversion::checkSet(calc_bench::wireListSet(kRows), false);
     timed(state, "cells", [&] {
         CellByCell cells;
         std::vector<std::string> lines;
