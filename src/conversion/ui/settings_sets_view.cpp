@@ -107,9 +107,11 @@ QSize SettingsSetsView::minimumSizeHint() const
 bool SettingsSetsView::eventFilter(QObject* watched, QEvent* event)
 {
     // A panel shows or hides boxes (a mode, the replacement switch, the full-width tools).
-    if (event->type() == QEvent::LayoutRequest && neededHeight() != minimumHeight()) {
-        setMinimumHeight(neededHeight());
-        Q_EMIT neededHeightChanged();
+    if (event->type() == QEvent::LayoutRequest) {
+        if (const int needed = neededHeight(); needed != minimumHeight()) {
+            setMinimumHeight(needed);
+            Q_EMIT neededHeightChanged();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
